@@ -2,6 +2,7 @@
 #include "tools/EuroConv.h"
 #include "tools/StdConvs.h"
 
+#include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
 #include "app/StartUpLogic.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
@@ -124,6 +126,12 @@ int RunStartUp(int argc, char **argv) {
       MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning,
                  TMsgButtons::Ok);
     return 0;
+  case TSingleInstance::TLock::HeldByOtherAccount:
+    MessageDlg(QString::fromLatin1(StartUpTexts::RunsUnderOtherAccount)
+                   .arg(instance.OtherAccount(),
+                        QDir::toNativeSeparators(QFileInfo(instance.LockFileName()).path())),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return 0;
   case TSingleInstance::TLock::HeldOnOtherComputer:
     MessageDlg(
         QString::fromLatin1(StartUpTexts::RunsOnOtherComputer)
@@ -160,7 +168,11 @@ int RunStartUp(int argc, char **argv) {
 
   // Listening before the window is made: a second start during a long creation
   // waits for the answer instead of finding no one.
-  instance.Listen(ShowRunningWindow);
+  if (!instance.Listen(ShowRunningWindow))
+    AppendLogLine(ErrorLogPath(QFileInfo(instance.LockFileName()).path() + QLatin1Char('/')),
+                  QStringLiteral("Runs without its show channel: ") +
+                      LogDateTimeText(QDateTime::currentDateTime()) + QStringLiteral(", ") +
+                      instance.ListenProblem());
   TSystemTray tray;
   SetTray(&tray);
   // The conversion families are there before the window and go after it.

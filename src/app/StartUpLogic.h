@@ -90,6 +90,11 @@ inline constexpr char RunsOnOtherComputer[] =
     "Veltrano is already running on the computer \"%1\", which shares this program folder with "
     "you. Its lock file is:\r\r%2\r\rIf Veltrano no longer runs on that computer (it was "
     "switched off while Veltrano ran), delete that file and start Veltrano again.";
+// %1: the other account's name (or number); %2: the program folder.
+inline constexpr char RunsUnderOtherAccount[] =
+    "Veltrano is already running on this program folder under the account \"%1\":\r\r%2\r\r"
+    "Only one copy may use a program folder at a time. Start Veltrano again when it has "
+    "ended there.";
 // %1: the file's full name; %2: what it is ("a folder", "a named pipe", ...).
 inline constexpr char NotALockFile[] =
     "Veltrano keeps its lock file, which keeps a second copy from running, at\r\r%1\r\rbut "

@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/ProcessEnd.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -8,12 +10,15 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QSysInfo>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,6 +42,16 @@ constexpr qint64 kWaitForWriterMs = 6000;
 constexpr int kGuardWaitMs = 10000;
 // Past this a start gives up and says it could not make its lock.
 constexpr qint64 kGiveUpMs = 40000;
+// How long a start tries to flock the lock it has just made: another start's
+// look at it holds a shared flock for a moment.
+constexpr qint64 kFlockRetryMs = 2000;
+// How long the end waits for a take-over that holds the companion.
+constexpr int kEndGuardWaitMs = 2000;
+// The show channel: a call says one short line within moments; the running
+// program keeps only a few calls at once.
+constexpr qint64 kMaxCallBytes = 64;
+constexpr int kCallIdleMs = 3000;
+constexpr int kMaxCalls = 16;
 
 QByteArray Native(const QString &path) {
   return QFile::encodeName(path);
@@ -56,8 +71,8 @@ TIdentity IdentityOf(const struct stat &st) {
           qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-// What the entry is when it is no lock this user's program may read; empty for
-// a regular file of the user's that is small enough to be one.
+// What the entry is when it cannot be a lock; empty for a regular file small
+// enough to be one, whichever account owns it.
 QString NotALock(const struct stat &st) {
   if (S_ISLNK(st.st_mode))
     return QStringLiteral("a symbolic link");
@@ -69,8 +84,6 @@ QString NotALock(const struct stat &st) {
     return QStringLiteral("a socket");
   if (!S_ISREG(st.st_mode))
     return QStringLiteral("a device");
-  if (st.st_uid != ::getuid())
-    return QStringLiteral("a file of another account");
   if (st.st_size > kMaxLockBytes)
     return QStringLiteral("a file too large to be a lock file");
   return QString();
@@ -91,42 +104,111 @@ QByteArray ProcessName(qint64 pid) {
   return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// Whether the process is this user's program of that name. A lock file of the
-// user's is never held by another account's process: one that has its number
-// now reused it.
-bool IsOurLiveProgram(qint64 pid, const QByteArray &name) {
+// Whether the process is the program of that name run by the account that owns
+// its lock file: a process of any other account has its number now reused. A
+// live process whose executable cannot be read (another account's, to an
+// ordinary user) is taken for the program.
+bool IsLiveProgram(qint64 pid, const QByteArray &name, uid_t owner) {
   if (pid == ::getpid())
     return false; // a lock left by a process whose number this one has now
   if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
     return false;
   struct stat st;
-  if (::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) == 0 && st.st_uid != ::getuid())
+  if (::stat(("/proc/" + QByteArray::number(pid)).constData(), &st) == 0 && st.st_uid != owner)
     return false;
   const QByteArray running = ProcessName(pid);
   return running.isEmpty() || name.isEmpty() || running == name;
 }
 
+// This computer as the lock names it. The test hooks VELTRANO_TEST_MACHINE_ID
+// and VELTRANO_TEST_HOST_NAME make a start behave as another computer's that
+// shares the folder.
 QByteArray MachineId() {
-  static const QByteArray id = QSysInfo::machineUniqueId();
+  static const QByteArray id = qEnvironmentVariableIsSet("VELTRANO_TEST_MACHINE_ID")
+                                   ? qgetenv("VELTRANO_TEST_MACHINE_ID")
+                                   : QSysInfo::machineUniqueId();
   return id;
+}
+
+QByteArray HostName() {
+  static const QByteArray host = qEnvironmentVariableIsSet("VELTRANO_TEST_HOST_NAME")
+                                     ? qgetenv("VELTRANO_TEST_HOST_NAME")
+                                     : QSysInfo::machineHostName().toUtf8();
+  return host;
 }
 
 QByteArray LockText() {
   return QByteArray::number(qint64(::getpid())) + '\n' + ProcessName(::getpid()) + '\n' +
-         QSysInfo::machineHostName().toUtf8() + '\n' + MachineId() + '\n' +
-         QSysInfo::bootUniqueId() + '\n';
+         HostName() + '\n' + MachineId() + '\n' + QSysInfo::bootUniqueId() + '\n';
 }
 
-// Makes a new lock file at path, flocked and written whole; -1 with errno set
-// when it cannot (EEXIST: something is there).
-int CreateLockFile(const QString &path) {
+// An account's name, or its number when the system has no name for it.
+QString AccountName(uid_t uid) {
+  struct passwd entry;
+  struct passwd *found = nullptr;
+  char buffer[4096];
+  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name &&
+      *found->pw_name)
+    return QString::fromLocal8Bit(found->pw_name);
+  return QString::number(uid);
+}
+
+// Whether an flock that failed says only that the file system keeps none.
+bool NoFlocksHere(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The test hook: VELTRANO_TEST_LOCK_MADE_PAUSE names a file. A start that has
+// just made its lock file writes that file and waits, at most two minutes, until
+// it is removed before it flocks the lock.
+void PauseBeforeFlock() {
+  const QString marker = qEnvironmentVariable("VELTRANO_TEST_LOCK_MADE_PAUSE");
+  if (marker.isEmpty())
+    return;
+  {
+    QFile f(marker);
+    if (!f.open(QIODevice::WriteOnly))
+      return;
+    f.write("made\n");
+  }
+  QElapsedTimer waited;
+  waited.start();
+  while (QFileInfo::exists(marker) && waited.elapsed() < 120000)
+    QThread::msleep(20);
+}
+
+// Makes a new lock file at path, flocked and written whole, readable by every
+// account that shares the folder (so that another's start can test its flock);
+// -1 with errno set when it cannot (EEXIST: something is there; EWOULDBLOCK:
+// it could not be flocked in time, and is gone again). madeText: what it holds.
+int CreateLockFile(const QString &path, QByteArray *madeText = nullptr) {
   const QByteArray name = Native(path);
   const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0)
     return -1;
-  // Held for as long as this process runs; a file system without flock has the
-  // process id alone to go by.
-  ::flock(fd, LOCK_EX | LOCK_NB);
+  ::fchmod(fd, 0644); // whatever the umask
+  PauseBeforeFlock();
+  // Held for as long as this process runs. Another start's look holds a shared
+  // flock for a moment, so a refusal is tried again; a lock that stays refused
+  // is never run on. A file system without flocks has the process id alone to
+  // go by.
+  QElapsedTimer tried;
+  tried.start();
+  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    if (NoFlocksHere(error))
+      break;
+    if ((error != EWOULDBLOCK && error != EINTR) || tried.elapsed() > kFlockRetryMs) {
+      struct stat mine, there;
+      if (::fstat(fd, &mine) == 0 && ::lstat(name.constData(), &there) == 0 &&
+          mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+        ::unlink(name.constData());
+      ::close(fd);
+      errno = EWOULDBLOCK;
+      return -1;
+    }
+    QThread::msleep(5);
+  }
   const QByteArray text = LockText();
   qsizetype written = 0;
   while (written < text.size()) {
@@ -143,6 +225,8 @@ int CreateLockFile(const QString &path) {
     written += n;
   }
   ::fdatasync(fd);
+  if (madeText)
+    *madeText = text;
   return fd;
 }
 
@@ -154,19 +238,21 @@ enum class TFound {
   HalfWritten,   // names no program, nobody holds it, old enough to be taken over
   BeingWritten,  // names no program yet: held, or too new to be taken over
   NotALock,      // something no lock: What says what
+  Unreadable,    // another account's file, which this one may not read
   CannotRead     // the folder cannot be looked into
 };
 
 struct TInspection {
   TFound Found = TFound::Missing;
   TIdentity Identity;
+  uid_t Owner = 0;
   QString What; // NotALock: what it is
   QString Host; // OtherComputer: its name
   bool Flocked = false;
 };
 
 // Looks at the lock's place without following a link or blocking, and reads
-// only a regular file of the user's no larger than a lock.
+// only a regular file no larger than a lock.
 TInspection Inspect(const QString &path) {
   TInspection seen;
   const QByteArray name = Native(path);
@@ -176,6 +262,7 @@ TInspection Inspect(const QString &path) {
     return seen;
   }
   seen.Identity = IdentityOf(st);
+  seen.Owner = st.st_uid;
   seen.What = NotALock(st);
   if (!seen.What.isEmpty()) {
     seen.Found = TFound::NotALock;
@@ -185,6 +272,12 @@ TInspection Inspect(const QString &path) {
   if (fd < 0) {
     if (errno == ENOENT)
       return seen; // gone since: looked at again
+    // Another account's lock that cannot be read may be its running program's:
+    // it is never moved.
+    if (errno != ELOOP && st.st_uid != ::getuid()) {
+      seen.Found = TFound::Unreadable;
+      return seen;
+    }
     seen.Found = TFound::NotALock;
     seen.What = errno == ELOOP ? QStringLiteral("a symbolic link")
                                : QStringLiteral("a file you may not read");
@@ -197,6 +290,7 @@ TInspection Inspect(const QString &path) {
     return seen; // replaced since: looked at again
   }
   seen.Identity = IdentityOf(opened);
+  seen.Owner = opened.st_uid;
   QByteArray text(kMaxLockBytes + 1, Qt::Uninitialized);
   qsizetype got = 0;
   while (got < text.size()) {
@@ -238,7 +332,7 @@ TInspection Inspect(const QString &path) {
   const QByteArray id = lines.value(3);
   // Told apart as QLockFile does: by the machine id when both sides have one,
   // else by the host name.
-  bool sameComputer = host.isEmpty() || host == QSysInfo::machineHostName().toUtf8();
+  bool sameComputer = host.isEmpty() || host == HostName();
   if (!id.isEmpty() && !MachineId().isEmpty())
     sameComputer = id == MachineId();
   if (!sameComputer) {
@@ -246,11 +340,12 @@ TInspection Inspect(const QString &path) {
     seen.Host = QString::fromUtf8(host.isEmpty() ? id : host);
     return seen;
   }
-  // The flock says it where the file system keeps flocks; else the process id.
+  // The flock says it where the file system keeps flocks; else the process id,
+  // run by the account that made the lock.
   if (flockKnown)
     seen.Found = seen.Flocked ? TFound::Live : TFound::Stale;
   else
-    seen.Found = IsOurLiveProgram(pid, lines.value(1)) ? TFound::Live : TFound::Stale;
+    seen.Found = IsLiveProgram(pid, lines.value(1), seen.Owner) ? TFound::Live : TFound::Stale;
   return seen;
 }
 
@@ -269,9 +364,12 @@ bool SetAside(const QString &path, const TIdentity &seen) {
   return ::rename(name.constData(), Native(aside).constData()) == 0;
 }
 
-// The guard that makes every take-over one step: an flock on the lock's
-// companion, which is checked as the lock is before it is opened. Never
-// removed, so that two starts always lock the same file.
+// The guard that makes every take-over and every end's removal one step: an
+// flock on the lock's companion, which is checked as the lock is before it is
+// opened. Never removed, so that two starts always lock the same file; made
+// readable by every account, and another account's is flocked read-only (an
+// flock needs no write access), so that no account's companion stops another's
+// start.
 class TGuard {
 public:
   enum class TResult { Held, Busy, Refused, Failed };
@@ -284,7 +382,7 @@ public:
       ::close(Fd); // releases the flock
   }
 
-  TResult Take() {
+  TResult Take(int waitMs = kGuardWaitMs) {
     const QByteArray name = Native(Path);
     for (int attempt = 0; attempt < 8; ++attempt) {
       struct stat st;
@@ -299,24 +397,36 @@ public:
       } else if (errno != ENOENT) {
         return TResult::Failed;
       }
-      const int fd =
-          ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+      int fd =
+          ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+      if (fd < 0 && errno == EACCES)
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
       if (fd < 0) {
         if (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == ENOENT)
           continue; // something else came there meanwhile: looked at again
+        if (errno == EACCES) {
+          // A companion this account may not read (another's, as earlier
+          // versions made it): moved aside where the folder allows, else the
+          // take-over goes on without it (the rename still makes it one step).
+          if (::lstat(name.constData(), &st) == 0 && SetAside(Path, IdentityOf(st)))
+            continue;
+          return TResult::Held;
+        }
         return TResult::Failed;
       }
       struct stat opened;
-      if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::getuid()) {
+      if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
         continue;
       }
+      if (opened.st_uid == ::getuid() && (opened.st_mode & 07777) != 0644)
+        ::fchmod(fd, 0644); // whatever the umask, or an earlier version, made it
       QElapsedTimer waited;
       waited.start();
       while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK && errno != EINTR)
           break; // no flock on this file system: the rename still makes it one step
-        if (waited.elapsed() > kGuardWaitMs) {
+        if (waited.elapsed() > waitMs) {
           ::close(fd);
           return TResult::Busy;
         }
@@ -334,6 +444,24 @@ private:
   QString Path;
   int Fd = -1;
 };
+
+// Removes the .new-<pid> files of take-overs whose process is gone (killed
+// between making it and renaming it into place); a live start's is its own.
+void RemoveDeadTakeOvers(const QString &lock) {
+  const QFileInfo place(lock);
+  const QString prefix = place.fileName() + QStringLiteral(".new-");
+  const QStringList entries =
+      QDir(place.path())
+          .entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString &entry : entries) {
+    bool numbered = false;
+    const qint64 pid = entry.mid(prefix.size()).toLongLong(&numbered);
+    if (!numbered || pid <= 0)
+      continue;
+    if (pid == ::getpid() || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+      ::unlink(Native(place.path() + QLatin1Char('/') + entry).constData());
+  }
+}
 
 // The test hook: a start about to take a lock over waits here until the test
 // lets it go on.
@@ -359,16 +487,48 @@ TSingleInstance::TSingleInstance(const QString &programFolder)
                                                       : programFolder + QLatin1Char('/')) {}
 
 TSingleInstance::~TSingleInstance() {
-  Server.reset();
+  if (EndOwner)
+    EndOwner->RemoveTearDown(EndTicket);
+  Release(false);
+}
+
+void TSingleInstance::Release(bool ending) {
+  // The socket first, while the lock still keeps every other start of the
+  // user's from listening at its name; only while it is still this program's.
+  if (Server) {
+    struct stat there;
+    const bool own = ::lstat(Native(SocketName).constData(), &there) == 0 &&
+                     there.st_dev == SocketDevice && there.st_ino == SocketInode;
+    if (ending) {
+      // The process ends at once after: the server is left as it is.
+      if (own)
+        ::unlink(Native(SocketName).constData());
+    } else if (own) {
+      Server.reset(); // removes its name
+    } else {
+      // Closing it would remove the name, now another's: left to the end of
+      // the process, which closes its descriptor.
+      (void)Server.release();
+    }
+  }
   if (Held < 0)
     return;
-  // Removed only while it is still this process's own file.
+  // The lock under the companion's flock, as a take-over replaces it, and only
+  // while it is the very file this program made and holds, unchanged.
+  const QString lock = LockFileName();
+  const QByteArray name = Native(lock);
+  TGuard guard(lock + QStringLiteral(".rmlock"));
+  guard.Take(kEndGuardWaitMs);
   struct stat mine, there;
-  const QByteArray name = Native(LockFileName());
   if (::fstat(Held, &mine) == 0 && ::lstat(name.constData(), &there) == 0 &&
-      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
-    ::unlink(name.constData());
+      mine.st_dev == there.st_dev && mine.st_ino == there.st_ino) {
+    QByteArray text(kMaxLockBytes + 1, Qt::Uninitialized);
+    const ssize_t got = ::pread(Held, text.data(), size_t(text.size()), 0);
+    if (got >= 0 && text.left(got) == MadeText)
+      ::unlink(name.constData());
+  }
   ::close(Held);
+  Held = -1;
 }
 
 QString TSingleInstance::LockFileName() const {
@@ -384,14 +544,29 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
   if (!QDir().mkpath(Folder))
     return TLock::CannotLock;
   const QString lock = LockFileName();
+  // Every end of the program from here on removes what it made.
+  const auto taken = [this](int fd, QByteArray text) {
+    Held = fd;
+    MadeText = std::move(text);
+    EndOwner = &CurrentProcessEnd();
+    EndTicket = EndOwner->AddTearDown([this] { Release(true); });
+    return TLock::Taken;
+  };
+  const auto heldBy = [this](const TInspection &seen) {
+    if (seen.Owner == ::getuid())
+      return TLock::HeldElsewhere;
+    Other = AccountName(seen.Owner);
+    return TLock::HeldByOtherAccount;
+  };
   QElapsedTimer elapsed;
   elapsed.start();
   while (elapsed.elapsed() < kGiveUpMs) {
-    const int fd = CreateLockFile(lock);
-    if (fd >= 0) {
-      Held = fd;
-      return TLock::Taken;
-    }
+    QByteArray text;
+    const int fd = CreateLockFile(lock, &text);
+    if (fd >= 0)
+      return taken(fd, text);
+    if (errno == EWOULDBLOCK)
+      continue; // made, but not flocked in time: made again
     if (errno != EEXIST)
       return TLock::CannotLock;
     TInspection seen = Inspect(lock);
@@ -401,10 +576,16 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     case TFound::CannotRead:
       return TLock::CannotLock;
     case TFound::Live:
-      return TLock::HeldElsewhere;
+      return heldBy(seen);
     case TFound::OtherComputer:
       Other = seen.Host;
       return TLock::HeldOnOtherComputer;
+    case TFound::Unreadable:
+      RefusedPath = lock;
+      RefusedKind = QStringLiteral("a lock file of the account \"%1\" that your account may not "
+                                   "read (Veltrano may be running under that account)")
+                        .arg(AccountName(seen.Owner));
+      return TLock::Refused;
     case TFound::BeingWritten:
       if (elapsed.elapsed() < kWaitForWriterMs) {
         QThread::msleep(50);
@@ -412,7 +593,7 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
       }
       // A start that holds its lock and never writes it still runs.
       if (seen.Flocked)
-        return TLock::HeldElsewhere;
+        return heldBy(seen);
       break;
     case TFound::Stale:
     case TFound::HalfWritten:
@@ -449,18 +630,29 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
         (again.Found != TFound::Stale && again.Found != TFound::HalfWritten &&
          again.Found != TFound::BeingWritten))
       continue;
+    RemoveDeadTakeOvers(lock);
     const QString fresh = lock + QStringLiteral(".new-") + QString::number(::getpid());
-    ::unlink(Native(fresh).constData());
-    const int taken = CreateLockFile(fresh);
-    if (taken < 0)
-      return TLock::CannotLock;
-    if (::rename(Native(fresh).constData(), Native(lock).constData()) != 0) {
-      ::unlink(Native(fresh).constData());
-      ::close(taken);
+    const int made = CreateLockFile(fresh, &text);
+    if (made < 0) {
+      if (errno == EWOULDBLOCK)
+        continue;
       return TLock::CannotLock;
     }
-    Held = taken;
-    return TLock::Taken;
+    if (::rename(Native(fresh).constData(), Native(lock).constData()) != 0) {
+      const int error = errno;
+      ::unlink(Native(fresh).constData());
+      ::close(made);
+      // A sticky folder keeps another account's file from being replaced.
+      if ((error == EPERM || error == EACCES) && again.Owner != ::getuid()) {
+        RefusedPath = lock;
+        RefusedKind = QStringLiteral("a lock file that a program of the account \"%1\" left when "
+                                     "it ended")
+                          .arg(AccountName(again.Owner));
+        return TLock::Refused;
+      }
+      return TLock::CannotLock;
+    }
+    return taken(made, text);
   }
   return TLock::CannotLock;
 }
@@ -530,13 +722,13 @@ bool TSingleInstance::HoldsNothingButTheLock(const QString &folder) {
 
 bool TSingleInstance::Listen(std::function<void()> onShow) {
   OnShow = std::move(onShow);
-  QString problem;
-  const QString name = ChannelName(Folder, &problem);
+  ChannelProblem.clear();
+  const QString name = ChannelName(Folder, &ChannelProblem);
   if (name.isEmpty()) {
     std::fprintf(stderr,
                  "Veltrano runs without its show channel, so a second start cannot bring this "
                  "window forward: %s\n",
-                 qPrintable(problem));
+                 qPrintable(ChannelProblem));
     return false;
   }
   Server = std::make_unique<QLocalServer>();
@@ -545,19 +737,48 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
   // the folder's lock, so no running program owns it.
   QLocalServer::removeServer(name);
   if (!Server->listen(name)) {
+    ChannelProblem = name + QStringLiteral(": ") + Server->errorString();
+    Server.reset();
     std::fprintf(stderr,
                  "Veltrano runs without its show channel, so a second start cannot bring this "
-                 "window forward: %s: %s\n",
-                 qPrintable(name), qPrintable(Server->errorString()));
+                 "window forward: %s\n",
+                 qPrintable(ChannelProblem));
     return false;
+  }
+  // What the end removes, and only while it is still this one.
+  SocketName = Server->fullServerName();
+  struct stat st;
+  if (::lstat(Native(SocketName).constData(), &st) == 0) {
+    SocketDevice = st.st_dev;
+    SocketInode = st.st_ino;
   }
   QObject::connect(Server.get(), &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket *s = Server->nextPendingConnection()) {
+      // A few calls at once: a new one pushes the oldest out, so that calls
+      // that say nothing never keep a second start from being heard.
+      Calls.removeIf([](const QPointer<QLocalSocket> &call) { return call.isNull(); });
+      while (Calls.size() >= kMaxCalls) {
+        QLocalSocket *oldest = Calls.takeFirst();
+        oldest->abort();
+        oldest->deleteLater();
+      }
+      Calls.append(s);
+      // A call says one short line within moments, or is dropped.
+      s->setReadBufferSize(kMaxCallBytes);
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+      QTimer::singleShot(kCallIdleMs, s, [s] {
+        s->abort();
+        s->deleteLater();
+      });
       QObject::connect(s, &QLocalSocket::readyRead, s, [this, s] {
-        if (!s->canReadLine())
+        if (!s->canReadLine()) {
+          if (s->bytesAvailable() >= kMaxCallBytes) {
+            s->abort();
+            s->deleteLater();
+          }
           return;
-        const QByteArray line = s->readLine(64);
+        }
+        const QByteArray line = s->readLine(kMaxCallBytes + 1);
         if (line == kShow) {
           if (OnShow)
             OnShow();
@@ -575,19 +796,19 @@ bool TSingleInstance::AskToShow(int timeoutMs) const {
   // The running program may have started with another environment (with or
   // without a runtime folder, after su or from ssh): its channel is looked for
   // in each private folder of this user's where one may lie, never made.
-  QStringList names{ChannelName(Folder)};
+  QStringList names;
   for (const QString &folder :
        {qEnvironmentVariable("XDG_RUNTIME_DIR"),
         QStringLiteral("/run/user/") + QString::number(::getuid()), PrivateTemporaryFolder()})
     if (IsPrivateFolder(Native(folder)))
       names << ChannelIn(folder, Folder);
-  names.removeAll(QString());
   names.removeDuplicates();
   // A program that is starting holds the lock before its channel takes calls:
   // the name may not be there yet, or there and not yet listening. It is asked
   // again until the time is up rather than taken for one that never answers; a
-  // channel that is nowhere to be seen (the program runs without one, or listens
-  // where this start cannot look) is given a moment only.
+  // channel that takes no call (the program runs without one, listens where
+  // this start cannot look, or a socket is left by a program that ended) is
+  // given a moment only.
   constexpr int kNoChannelMs = 2000;
   QElapsedTimer waited;
   waited.start();
@@ -596,12 +817,12 @@ bool TSingleInstance::AskToShow(int timeoutMs) const {
     for (const QString &name : names) {
       if (!QFileInfo::exists(name))
         continue;
-      seen = true;
       const int left = std::max(1, timeoutMs - static_cast<int>(waited.elapsed()));
       QLocalSocket s;
       s.connectToServer(name);
       if (!s.waitForConnected(left))
         continue;
+      seen = true;
       s.write(kShow);
       if (!s.waitForBytesWritten(left))
         continue;

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,14 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +81,51 @@ protected:
     p->start(program, {});
     Started.push_back(p);
     return p;
+  }
+
+  // Another account's folders (home, key store, runtime and temporary
+  // folders), its key store's "Path" naming the test's program folder, and the
+  // environment of its starts. Only root can make them.
+  QProcessEnvironment AccountEnvironment(uid_t uid) const {
+    const QString root = QDir(Folder.Path() + "..").canonicalPath();
+    ::chmod(QFile::encodeName(root).constData(), 0755);
+    const QString home = root + "/account-" + QString::number(uid);
+    for (const char *sub : {"/config/Veltrano", "/runtime", "/tmp", "/share"})
+      QDir().mkpath(home + sub);
+    TKeyStore(home + "/config/Veltrano/HKLM.json")
+        .WriteString("Software\\Veltrano", "Path", Folder.Path() + "veltrano");
+    GiveTo(home, uid);
+    ::chmod(QFile::encodeName(home + "/runtime").constData(), 0700);
+    QProcessEnvironment env = Env;
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_DATA_HOME", home + "/share");
+    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    env.insert("TMPDIR", home + "/tmp");
+    return env;
+  }
+  // The built program started as another account.
+  QProcess *StartAs(uid_t uid, const QProcessEnvironment &env) {
+    auto *p = new QProcess;
+    p->setProcessEnvironment(env);
+    p->start("setpriv", {QString("--reuid=%1").arg(uid), QString("--regid=%1").arg(uid),
+                         "--clear-groups", Program()});
+    Started.push_back(p);
+    return p;
+  }
+  // Gives a folder and everything in it to the account.
+  static void GiveTo(const QString &folder, uid_t uid) {
+    ::chown(QFile::encodeName(folder).constData(), uid, uid);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+      ::lchown(QFile::encodeName(it.next()).constData(), uid, uid);
+  }
+  // The channel's socket in a runtime folder, or empty.
+  static QString ChannelIn(const QString &runtime) {
+    const QStringList names =
+        QDir(runtime).entryList({"veltrano-*"}, QDir::System | QDir::AllEntries);
+    return names.isEmpty() ? QString() : runtime + "/" + names.first();
   }
 
   TempProgramFolder Folder;
@@ -243,7 +294,6 @@ TEST_F(ProcessTest, OneProgramFolderRunsOnceWhateverTheRuntimeFolder) {
 TEST_F(ProcessTest, WhatLiesAtTheLocksPlaceNeverHangsAStart) {
   ASSERT_TRUE(Folder.IsValid());
   Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
-  const bool root = ::geteuid() == 0;
   struct TCase {
     const char *Name;
     bool Companion; // at the companion's place, with a lock left by a program that died
@@ -258,23 +308,12 @@ TEST_F(ProcessTest, WhatLiesAtTheLocksPlaceNeverHangsAStart) {
        }},
       {"folder", false, [](const QString &at) { return QDir().mkpath(at + "/inside"); }},
       {"dangling link", false, [](const QString &at) { return QFile::link(at + "-nowhere", at); }},
-      {"another account's lock", false,
-       [](const QString &at) {
-         QFile f(at);
-         return f.open(QIODevice::WriteOnly) && f.write("1\nveltrano\nhost\n") > 0 &&
-                (f.close(), ::chown(QFile::encodeName(at).constData(), 4242, 4242) == 0);
-       }},
       {"named pipe at the companion", true,
        [](const QString &at) { return ::mkfifo(QFile::encodeName(at).constData(), 0600) == 0; }},
       {"folder at the companion", true, [](const QString &at) { return QDir().mkpath(at); }},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
-    if (!root && QByteArray(c.Name).contains("another account")) {
-      std::fprintf(stderr, "skipped \"%s\": only root can give a file to another account\n",
-                   c.Name);
-      continue;
-    }
     const QString at = LockFile() + (c.Companion ? ".rmlock" : "");
     // What an earlier case left, should it fail: a pipe there would block the next.
     for (const QString &left : {LockFile(), LockFile() + ".rmlock"}) {
@@ -304,8 +343,9 @@ TEST_F(ProcessTest, WhatLiesAtTheLocksPlaceNeverHangsAStart) {
     for (const QString &name : aside) {
       QFileInfo kept(Folder.Path() + name);
       kept.setCaching(false);
-      if (QByteArray(c.Name).contains("1 GB"))
+      if (QByteArray(c.Name).contains("1 GB")) {
         EXPECT_EQ(kept.size(), qint64(1) << 30);
+      }
       QFile::remove(kept.absoluteFilePath());
       QDir(kept.absoluteFilePath()).removeRecursively();
     }
@@ -400,6 +440,10 @@ TEST_F(ProcessTest, AnotherAccountsFilesInTheTemporaryFolderCannotBlockAStart) {
   EXPECT_TRUE(err.contains("Veltrano runs without its show channel")) << err.toStdString();
   EXPECT_TRUE(err.contains(taken + ": another account owns it")) << err.toStdString();
   EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  const QByteArray log = ReadAll(Folder.FilePath("DIAGNOSTICS/QZERRLOG.TXT"), "");
+  EXPECT_TRUE(log.contains("Runs without its show channel: ")) << log.toStdString();
+  EXPECT_TRUE(log.contains(QFile::encodeName(taken) + ": another account owns it"))
+      << log.toStdString();
 }
 
 // A lock written on another computer that shares the folder is that computer's
@@ -551,4 +595,278 @@ TEST_F(ProcessTest, StartLoadsTheSoundModuleOnlyForASound) {
     EXPECT_EQ(loaded.contains("libQt6Multimedia"), c.Sound);
     EXPECT_FALSE(loaded.contains("libgio-2.0"));
   }
+}
+
+namespace {
+// The program's resident memory in kilobytes and its open descriptors.
+qint64 ResidentKb(qint64 pid) {
+  for (const QByteArray &line :
+       ReadAll("/proc/" + QString::number(pid) + "/status", "").split('\n'))
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+int Descriptors(qint64 pid) {
+  return int(QDir("/proc/" + QString::number(pid) + "/fd")
+                 .entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot)
+                 .size());
+}
+// A call to the channel that does not wait: -1 when it was not even queued.
+int CallWithoutWaiting(const QString &name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray path = QFile::encodeName(name);
+  std::memcpy(address.sun_path, path.constData(),
+              std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
+  if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 &&
+      errno != EINPROGRESS) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+} // namespace
+
+// A lock of another account's that an flock holds is that account's running
+// program's: it is left byte for byte, the same file, and the start says which
+// account runs Veltrano on the folder and ends. A lock of another account's that
+// no flock holds, whose program is gone, is taken over as any stale lock is.
+TEST_F(ProcessTest, AnotherAccountsLockIsLeftWhileItsProgramRuns) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can give a lock to another account";
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  const QByteArray text = "999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                          QSysInfo::machineUniqueId() + "\n";
+  for (const bool live : {true, false}) {
+    SCOPED_TRACE(live ? "held" : "left by a program that is gone");
+    {
+      QFile lock(LockFile());
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      lock.write(text);
+    }
+    const QByteArray name = QFile::encodeName(LockFile());
+    ASSERT_EQ(::chown(name.constData(), 4242, 4242), 0);
+    struct stat before;
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    const int held = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    if (live) {
+      ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    }
+    QProcess *p = Start();
+    const bool ended = p->waitForFinished(60000);
+    ::close(held);
+    ASSERT_TRUE(ended);
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+    const bool ran = p->readAllStandardOutput().contains("created");
+    if (live) {
+      EXPECT_TRUE(err.contains("Veltrano is already running on this program folder under the "
+                               "account \"4242\""))
+          << err.toStdString();
+      EXPECT_FALSE(err.contains("TaskBar")) << err.toStdString();
+      EXPECT_FALSE(ran);
+      struct stat after;
+      ASSERT_EQ(::stat(name.constData(), &after), 0);
+      EXPECT_EQ(after.st_ino, before.st_ino);
+      EXPECT_EQ(after.st_uid, 4242u);
+      EXPECT_EQ(ReadAll(LockFile()), text);
+      EXPECT_TRUE(
+          QDir(Folder.Path())
+              .entryList({".veltrano.lock.*"}, QDir::AllEntries | QDir::Hidden | QDir::System)
+              .isEmpty())
+          << "nothing set aside, nothing made";
+    } else {
+      EXPECT_TRUE(ran) << err.toStdString();
+      EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+      EXPECT_FALSE(QFile::exists(LockFile())) << "taken over, then removed at the end";
+    }
+  }
+}
+
+// The same with a real program of another account's running on a folder the
+// two accounts share: the start as root, with its own key store naming the
+// same folder, does not run beside it and says under which account it runs.
+TEST_F(ProcessTest, AnotherAccountsRunningProgramKeepsTheSharedFolder) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start a program as another account";
+  GiveTo(Folder.Path(), 4242);
+  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 02775), 0);
+  const QProcessEnvironment other = AccountEnvironment(4242);
+  QProcess *first = StartAs(4242, other);
+  ASSERT_TRUE(first->waitForStarted());
+  const QString runtime = other.value("XDG_RUNTIME_DIR");
+  ASSERT_TRUE(WaitFor([&] { return !ChannelIn(runtime).isEmpty(); }, 60000))
+      << first->readAllStandardError().toStdString();
+  const QByteArray lock = ReadAll(LockFile());
+  Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  QProcess *second = Start();
+  ASSERT_TRUE(second->waitForFinished(60000));
+  const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+  EXPECT_EQ(second->exitCode(), 0) << err.toStdString();
+  EXPECT_TRUE(err.contains("under the account \"4242\"")) << err.toStdString();
+  EXPECT_FALSE(second->readAllStandardOutput().contains("created")) << "it ran";
+  EXPECT_EQ(ReadAll(LockFile()), lock);
+  EXPECT_EQ(QFileInfo(LockFile()).ownerId(), 4242u);
+  EXPECT_EQ(first->state(), QProcess::Running);
+}
+
+// Ended by a signal (a logout, a shutdown, a closed terminal, Ctrl+C), the
+// program leaves neither its lock nor its channel's socket: a later start from
+// another computer that shares the home runs, where a left lock would tell it
+// that Veltrano still runs on this one.
+TEST_F(ProcessTest, AnEndBySignalLeavesNoLockForAnotherComputer) {
+  ASSERT_TRUE(Folder.IsValid());
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QProcess *p = Start();
+    ASSERT_TRUE(p->waitForStarted());
+    ASSERT_TRUE(WaitFor([&] { return Listening(); }, 60000))
+        << p->readAllStandardError().toStdString();
+    const QString socket = ChannelIn(Runtime);
+    // A window that came forward has been made, and serves the signals.
+    QFile::remove(Marker());
+    QProcess *ask = Start();
+    ASSERT_TRUE(ask->waitForFinished(60000));
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
+    ASSERT_EQ(::kill(pid_t(p->processId()), signal), 0);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+
+    QProcessEnvironment here = Env;
+    Env.insert("VELTRANO_TEST_MACHINE_ID", "0123456789abcdef0123456789abcdef");
+    Env.insert("VELTRANO_TEST_HOST_NAME", "study-pc");
+    Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+    QProcess *elsewhere = Start();
+    Env = here;
+    ASSERT_TRUE(elsewhere->waitForFinished(60000));
+    const QString err = QString::fromLocal8Bit(elsewhere->readAllStandardError());
+    EXPECT_TRUE(elsewhere->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+  }
+}
+
+// Two accounts share a sticky folder that a third owns, where no account may
+// rename or remove another's files. A start refused while the other runs
+// leaves nothing behind that stops a later start: after the other ends, each
+// account starts in turn.
+TEST_F(ProcessTest, InASharedStickyFolderEachAccountStartsAfterTheOthersEnd) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start programs as other accounts";
+  QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString entry = it.next();
+    ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  const QProcessEnvironment a = AccountEnvironment(4242);
+  QProcessEnvironment b = AccountEnvironment(4243);
+  b.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  QProcessEnvironment aOnce = a;
+  aOnce.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+
+  QProcess *running = StartAs(4242, a);
+  ASSERT_TRUE(running->waitForStarted());
+  ASSERT_TRUE(WaitFor([&] { return !ChannelIn(a.value("XDG_RUNTIME_DIR")).isEmpty(); }, 60000))
+      << running->readAllStandardError().toStdString();
+  QProcess *refused = StartAs(4243, b);
+  ASSERT_TRUE(refused->waitForFinished(60000));
+  QString err = QString::fromLocal8Bit(refused->readAllStandardError());
+  EXPECT_EQ(refused->exitCode(), 0) << err.toStdString();
+  EXPECT_TRUE(err.contains("under the account \"4242\"")) << err.toStdString();
+  EXPECT_EQ(running->state(), QProcess::Running);
+  // Its window, once it came forward, has been made and serves the signal.
+  QFile::remove(Marker());
+  QProcess *ask = StartAs(4242, a);
+  ASSERT_TRUE(ask->waitForFinished(60000));
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
+  ASSERT_EQ(::kill(pid_t(running->processId()), SIGTERM), 0);
+  ASSERT_TRUE(running->waitForFinished(60000));
+  EXPECT_EQ(running->exitStatus(), QProcess::NormalExit);
+
+  for (const auto &[uid, env] : {std::pair{4243, b}, std::pair{4242, aOnce}}) {
+    SCOPED_TRACE(uid);
+    QProcess *p = StartAs(uid_t(uid), env);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+    EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  }
+}
+
+// The show channel is only the user's, yet a call that never ends its line or
+// never says anything must not grow the program or use up its descriptors:
+// what a call may say and how many calls are kept are bounded, and a second
+// start is still heard.
+TEST_F(ProcessTest, TheShowChannelStaysBoundedAndStillAnswers) {
+  ASSERT_TRUE(Folder.IsValid());
+  QProcess *first = Start();
+  ASSERT_TRUE(first->waitForStarted());
+  ASSERT_TRUE(WaitFor([&] { return Listening(); }, 60000))
+      << first->readAllStandardError().toStdString();
+  const QString channel = ChannelIn(Runtime);
+  const qint64 pid = first->processId();
+  // Measured once the window is made (it came forward), so that only the calls
+  // can add to it.
+  QProcess *ask = Start();
+  ASSERT_TRUE(ask->waitForFinished(60000));
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
+  QFile::remove(Marker());
+  QThread::msleep(1000);
+  const qint64 residentBefore = ResidentKb(pid);
+  const int descriptorsBefore = Descriptors(pid);
+
+  // Many calls that say nothing.
+  std::vector<int> calls;
+  for (int i = 0; i < 300; ++i) {
+    const int fd = CallWithoutWaiting(channel);
+    if (fd >= 0)
+      calls.push_back(fd);
+    if (i % 40 == 39)
+      QThread::msleep(100); // lets the program take them
+  }
+  // One call that never ends its line: 64 MB, sent as long as the program reads.
+  int talker = -1;
+  ASSERT_TRUE(WaitFor([&] { return (talker = CallWithoutWaiting(channel)) >= 0; }));
+  const QByteArray chunk(1 << 16, 'x');
+  qint64 sent = 0;
+  QElapsedTimer sending;
+  sending.start();
+  while (sent < (qint64(64) << 20) && sending.elapsed() < 20000) {
+    pollfd ready{talker, POLLOUT, 0};
+    if (::poll(&ready, 1, 500) <= 0)
+      continue;
+    const ssize_t n = ::send(talker, chunk.constData(), size_t(chunk.size()), MSG_NOSIGNAL);
+    if (n < 0 && errno != EAGAIN && errno != EINTR)
+      break; // the program dropped the call
+    if (n > 0)
+      sent += n;
+  }
+  QThread::msleep(500);
+  const qint64 residentAfter = ResidentKb(pid);
+  const int descriptorsAfter = Descriptors(pid);
+  EXPECT_LT(residentAfter - residentBefore, 32 * 1024)
+      << "kB more after " << sent << " bytes without a line end";
+  EXPECT_LT(descriptorsAfter - descriptorsBefore, 50) << "descriptors after 300 idle calls";
+
+  QProcess *second = Start();
+  ASSERT_TRUE(second->waitForFinished(30000));
+  const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+  EXPECT_EQ(second->exitCode(), 0) << err.toStdString();
+  EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+  EXPECT_EQ(ReadAll(Marker(), ""), "shown\n");
+  EXPECT_EQ(first->state(), QProcess::Running);
+  for (const int fd : calls)
+    ::close(fd);
+  ::close(talker);
 }
