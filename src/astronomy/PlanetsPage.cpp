@@ -6,6 +6,7 @@
 #include "app/PageBuilding.h"
 #include "app/PagesF.h"
 #include "astronomy/AstroTexts.h"
+#include "astronomy/PlanetDay.h"
 #include "astronomy/U_Astronomy.h"
 #include "calendar/DateTime.h"
 #include "calendar/DayViewControls.h"
@@ -13,7 +14,6 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
-#include "worldtime/DaylightSavingRule.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -115,17 +115,22 @@ void TPlanetsPage::ConnectPlanetsPage() {
   DateTimePicker7->setDisplayFormat(QStringLiteral("h:mm"));
 }
 
-bool TPlanetsPage::GetBaseData2() {
-  TAstronomy &astro = GlobalAstronomy();
+QDateTime TPlanetsPage::PickedMoment() const {
   const QDate date = DateTimePicker6->date();
   const QTime time = DateTimePicker7->time();
-  astro.SetDate(QDateTimeToDateTime(QDateTime(date, QTime(0, 0))));
+  // The present moment as it was given, while the pickers still show it: a
+  // reading of the hour the clock repeats names two moments.
+  if (Moment.isValid() && date == MomentDate && time == MomentTime)
+    return HomeTimeOf(Moment);
+  return HomeDateTime(date, time);
+}
+
+bool TPlanetsPage::GetBaseData2() {
+  TAstronomy &astro = GlobalAstronomy();
   astro.SetLocation(-Form.HomeLocation.HomeLongitude, Form.HomeLocation.HomeLatitude);
   // The home clock's whole offset at that moment, its summer time (of whatever
   // amount) included.
-  astro.ZoneHours = HomeDateTime(date, time).offsetFromUtc() / 3600.0;
-  astro.DaylightHours = 0;
-  astro.SetLCT((time.msecsSinceStartOfDay() / 1000.0) / 86400.0);
+  SetAstronomyReading(astro, PickedMoment());
   return true;
 }
 
@@ -142,59 +147,46 @@ void TPlanetsPage::DisplayPlanetsClick() {
                                     QDateTimeToDateTime(QDateTime(date, QTime()))) +
                      QStringLiteral(" at ") + Clock(tFraction, hour24));
   TAstronomy &astro = GlobalAstronomy();
-  const auto setTime = [this](double fraction) {
-    DateTimePicker7->setTime(
-        QTime(0, 0).addMSecs(int(std::lround(fraction * 86400000.0)) % 86400000));
-  };
-  const QTime present = QTime(0, 0).addMSecs(int(std::lround(tFraction * 86400000.0)) % 86400000);
-  // Everything GetBaseData2 reads besides the time of day.
-  const TDaylightWindow window = DaylightWindowForYear(HomeRule(Form.HomeLocation), date.year());
+  // Everything the day's lines read besides the time of day: the date, the home
+  // and its clock over the date.
+  const QDateTime dayStart = HomeDateTime(date, QTime(0, 0));
+  const int endOffset = HomeDateTime(date.addDays(1), QTime(0, 0)).offsetFromUtc();
   TPlanetDayLines &day = PlanetDayLines;
   const bool dayKnown = day.Valid && day.JulianDay == date.toJulianDay() &&
                         day.Zone == Form.HomeLocation.HomeTimeZone &&
                         day.Longitude == Form.HomeLocation.HomeLongitude &&
                         day.Latitude == Form.HomeLocation.HomeLatitude &&
-                        day.DstStartDay == window.StartDay && day.DstEndDay == window.EndDay &&
+                        day.StartOffset == dayStart.offsetFromUtc() && day.EndOffset == endOffset &&
                         day.DaylightType == Form.HomeLocation.DaylightType && day.Hour24 == hour24;
   day.Valid = false;
+  if (!dayKnown) {
+    astro.SetLocation(-Form.HomeLocation.HomeLongitude, Form.HomeLocation.HomeLatitude);
+    for (int p = 0; p < 8; ++p) {
+      // Each event on the home's clock at its own instant, as the report shows it.
+      const TPlanetDay events = PlanetDayEvents(astro, p, dayStart, &HomeTimeOf);
+      const auto clock = [hour24](const TPlanetDayEvent &e) {
+        return Clock(e.Shown.msecsSinceStartOfDay() / 86400000.0, hour24);
+      };
+      std::array<QString, 3> &lines = day.Lines[p];
+      lines[0] = events.Set.Shown >= events.Rise.Shown
+                     ? QStringLiteral("Rise: ") + clock(events.Rise) + QStringLiteral(", Set: ") +
+                           clock(events.Set)
+                     : QStringLiteral("Set: ") + clock(events.Set) + QStringLiteral(", Rise: ") +
+                           clock(events.Rise);
+      lines[1] = QStringLiteral("AzRise: %1\u00B0, AzSet: %2\u00B0")
+                     .arg(qint64(std::nearbyint(double(events.AzimuthRise))))
+                     .arg(qint64(std::nearbyint(double(events.AzimuthSet))));
+      lines[2] = QStringLiteral("Transit: ") + clock(events.Transit) + QStringLiteral(", Alt: [") +
+                 AngleToDegMinText(events.TransitHorizon.B) + QStringLiteral(" ]");
+    }
+  }
+  // The positions at the moment shown, which the present gives as an instant.
+  GetBaseData2();
   for (int p = 0; p < 8; ++p) {
     std::array<QLabel *, 5> &labels = PlanetLabels[p];
-    std::array<QString, 3> &lines = day.Lines[p];
-    TPlanetLocRec result;
-    if (!dayKnown) {
-      setTime(0);
-      GetBaseData2();
-      astro.CalcPlanetPosition(p, result);
-      double r = 0, m = 0, s = 0;
-      astro.EventTimeText(3, 0, double(result.Rise), false, r);
-      astro.EventTimeText(3, 0, double(result.Transit), false, m);
-      astro.EventTimeText(3, 0, double(result.Set), false, s);
-      lines[0] = s >= r ? QStringLiteral("Rise: ") + Clock(r, hour24) + QStringLiteral(", Set: ") +
-                              Clock(s, hour24)
-                        : QStringLiteral("Set: ") + Clock(s, hour24) + QStringLiteral(", Rise: ") +
-                              Clock(r, hour24);
-      lines[1] = QStringLiteral("AzRise: %1\u00B0, AzSet: %2\u00B0")
-                     .arg(qint64(std::nearbyint(double(result.AzimuthRise))))
-                     .arg(qint64(std::nearbyint(double(result.AzimuthSet))));
-
-      setTime(m);
-      GetBaseData2();
-      astro.CalcPlanetPosition(p, result);
-      result.Ecliptic.Kind = 2;
-      const TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
-      lines[2] = QStringLiteral("Transit: ") + Clock(m, hour24) + QStringLiteral(", Alt: [") +
-                 AngleToDegMinText(horizon.B) + QStringLiteral(" ]");
-    }
     for (int line = 0; line < 3; ++line)
-      labels[line + 1]->setText(lines[line]);
-
-    // The picker still holds the present time unless the day's lines moved it,
-    // and nothing but the day's lines moves the engine off the present moment.
-    if (!dayKnown || p == 0) {
-      if (DateTimePicker7->time() != present)
-        setTime(tFraction);
-      GetBaseData2();
-    }
+      labels[line + 1]->setText(day.Lines[p][line]);
+    TPlanetLocRec result;
     astro.CalcPlanetPosition(p, result);
     result.Ecliptic.Kind = 2;
     const TCoordinate horizon = astro.ConvertCoordinates(2, 1, result.Ecliptic);
@@ -207,19 +199,16 @@ void TPlanetsPage::DisplayPlanetsClick() {
   day.Zone = Form.HomeLocation.HomeTimeZone;
   day.Longitude = Form.HomeLocation.HomeLongitude;
   day.Latitude = Form.HomeLocation.HomeLatitude;
-  day.DstStartDay = window.StartDay;
-  day.DstEndDay = window.EndDay;
+  day.StartOffset = dayStart.offsetFromUtc();
+  day.EndOffset = endOffset;
   day.DaylightType = Form.HomeLocation.DaylightType;
   day.Hour24 = hour24;
   day.Valid = true;
-  DateTimePicker7->setTime(t);
   PlanetsComputing = false;
 }
 
 void TPlanetsPage::Button2Click() {
-  const QDateTime now = HomeNow();
-  DateTimePicker6->setDate(now.date());
-  DateTimePicker7->setTime(now.time());
+  SetMomentQuietly(HomeNow().toUTC());
   DisplayPlanetsClick();
 }
 
@@ -229,12 +218,7 @@ void TPlanetsPage::Label11Click() {
   if (!Button2->isHidden()) {
     Button2->hide();
     const QDateTime now = HomeNow();
-    {
-      const QSignalBlocker quietDate(DateTimePicker6);
-      const QSignalBlocker quietTime(DateTimePicker7);
-      DateTimePicker6->setDate(now.date());
-      DateTimePicker7->setTime(now.time());
-    }
+    SetMomentQuietly(now.toUTC());
     const TDateTime value = QDateTimeToDateTime(now);
     Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"), value) +
                      QStringLiteral(" at ") +
@@ -262,6 +246,17 @@ void TPlanetsPage::PlanetsImgMouseDown(int x, int y) {
 void TPlanetsPage::SetMoment(const QDate &date, const QTime &time) {
   DateTimePicker6->setDate(date);
   DateTimePicker7->setTime(time);
+}
+
+bool TPlanetsPage::SetMomentQuietly(const QDateTime &instant) {
+  if (!DateTimePicker6 || !DateTimePicker7 || !instant.isValid())
+    return false;
+  const QDateTime reading = HomeTimeOf(instant);
+  SetMomentQuietly(reading.date(), reading.time());
+  Moment = instant.toUTC();
+  MomentDate = DateTimePicker6->date();
+  MomentTime = DateTimePicker7->time();
+  return true;
 }
 
 bool TPlanetsPage::SetMomentQuietly(const QDate &date, const QTime &time) {

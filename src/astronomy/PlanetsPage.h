@@ -2,13 +2,14 @@
 
 #include "astronomy/U_Astronomy.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 #include <array>
 
-class QDate;
-class QTime;
 class TForm1;
 
 // The Planets page: its controls, its state and its handlers. The window owns one
@@ -40,6 +41,9 @@ public:
   // The start's present moment into the pickers, as the user would set it.
   void SetMoment(const QDate &date, const QTime &time);
   // The pickers to the moment without a redisplay; false before the page is made.
+  // The present comes as an instant and is computed at that instant while the
+  // pickers show it; a date and a time are the home clock's reading.
+  bool SetMomentQuietly(const QDateTime &instant);
   bool SetMomentQuietly(const QDate &date, const QTime &time);
   // The astronomy engine set to home at that moment through the pickers, without a
   // redisplay: the "1 Month + Planets" report computes each day's line this way.
@@ -74,16 +78,23 @@ private:
   std::array<std::array<class QLabel *, 5>, 8> PlanetLabels{};
   void BuildPlanetLabels();
   bool GetBaseData2();
-  bool PlanetsComputing = false; // the page moves its own time picker meanwhile
+  // The moment the pickers show, with its offset on the home's clock.
+  QDateTime PickedMoment() const;
+  // The last instant given, and the pickers' reading of it.
+  QDateTime Moment;
+  QDate MomentDate;
+  QTime MomentTime;
+  bool PlanetsComputing = false; // set while the page computes its lines
   TCoordinate PlanetHorizon;     // the last conversion to the horizon
   // Each planet's rise and set, azimuth and transit lines depend on the date, the
   // home and the clock kind but not on the time of day; they are kept by those
-  // inputs so that the minute tick recomputes only the present positions.
+  // inputs so that the minute tick recomputes only the present positions. The
+  // home clock's offsets at the date's start and end stand for its changes.
   struct TPlanetDayLines {
     bool Valid = false;
     qint64 JulianDay = 0;
     double Zone = 0, Longitude = 0, Latitude = 0;
-    int DstStartDay = 0, DstEndDay = 0, DaylightType = 0;
+    int StartOffset = 0, EndOffset = 0, DaylightType = 0;
     bool Hour24 = false;
     std::array<std::array<QString, 3>, 8> Lines; // rise and set, azimuths, transit
   } PlanetDayLines;

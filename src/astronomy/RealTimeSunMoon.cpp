@@ -76,28 +76,27 @@ void TForm1::ShowJulianDateLine(const QString &text) {
 }
 
 namespace {
-// The home clock's whole offset from UTC in hours, summer time included, as the
-// library takes it in place of a summer-time flag: now, and at a time of today
-// on the home's clock (an hour of 88, no event, takes now's).
+// The home clock's whole offset from UTC in hours now, summer time included, as
+// the library takes it in place of a summer-time flag.
 double HomeZoneHoursNow() {
   return HomeNow().offsetFromUtc() / 3600.0;
 }
-double HomeZoneHoursAt(int hour, int minute) {
-  const QTime time(hour, minute);
-  if (!time.isValid())
-    return HomeZoneHoursNow();
-  return HomeDateTime(HomeToday(), time).offsetFromUtc() / 3600.0;
+
+// The Sun's and the Moon's places at an event of a day's answer (hour and minute
+// of its asked answer), taken at the event's instant: the library's own clock
+// for that answer, never the home's clock read back. None for an hour of 88 (no
+// event that day).
+std::optional<TNowTimesResult> PlacesAtEvent(const TAstroEntries &lib, const THomeRiseSet &answer,
+                                             int hour, int minute, int day, int month, int year,
+                                             double latitude, double longitudeWest) {
+  if (hour < 0 || hour > 23)
+    return std::nullopt;
+  const double jd = lib.GregToJul(month, year, day + HoursOf(hour, minute) / 24.0);
+  return lib.NowTimes(false, 1, jd, latitude, longitudeWest, answer.AskedZone);
 }
 } // namespace
 
 // ----------------------------------------------------------- A to C
-
-TRiseSetQuery TForm1::TodayAtHomeQuery(int body, int weekday) const {
-  // Both bodies are asked about today at home with today's daylight-saving flags.
-  return HomeQuery(body, AstroHome(), HomeLocation.HomeUkFlag, weekday, TodayDay, TodayMonth,
-                   TodayYear,
-                   {RealTimeSun.DstToday, RealTimeSun.DstStartsToday, RealTimeSun.DstEndsToday});
-}
 
 void TForm1::RealTimeSunMoonStepsAToC() {
   if (!Tick.EachMinute)
@@ -133,8 +132,9 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   today.DstStartDay = home.ClockDstStartDay;
   today.DstEndDay = home.ClockDstEndDay;
   int ukFlag = home.HomeUkFlag;
-  const TRiseSetResult r = HomeRiseAndSet(lib, 1, today, ukFlag, CalJan1Weekday(TodayYear),
-                                          TodayDay, TodayMonth, TodayYear);
+  const THomeRiseSet sunDay = HomeRiseAndSetWithInstants(
+      lib, 1, today, ukFlag, CalJan1Weekday(TodayYear), TodayDay, TodayMonth, TodayYear);
+  const TRiseSetResult &r = sunDay.Shown;
   sun.TakeEvents(r);
 
   const bool showingToday =
@@ -191,13 +191,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
 
   // C1, C2.
   std::optional<double> transitAltitude;
-  if (!noRiseOrSet && r.TransitHour != LunarNoEventHour) {
-    const double jd = lib.GregToJul(TodayMonth, TodayYear,
-                                    TodayDay + HoursOf(r.TransitHour, r.TransitMinute) / 24.0);
-    transitAltitude = lib.NowTimes(false, 0, jd, home.HomeLatitude, home.HomeLongitude,
-                                   HomeZoneHoursAt(r.TransitHour, r.TransitMinute))
-                          .D[3];
-  }
+  if (!noRiseOrSet && r.TransitHour != LunarNoEventHour)
+    if (const auto places =
+            PlacesAtEvent(lib, sunDay, sunDay.Asked.TransitHour, sunDay.Asked.TransitMinute,
+                          TodayDay, TodayMonth, TodayYear, home.HomeLatitude, home.HomeLongitude))
+      transitAltitude = places->D[3];
   Astronomy().ShowLine(TLine::SunTransit, SunTransitAltitudeText(transitAltitude) +
                                               EquationOfTimeText(length.EquationOfTime));
   // C3.
@@ -249,32 +247,34 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     const TMoonTexts moon =
         MoonRiseSetText(Tick.Weekday, TodayDay, TodayMonth, TodayYear, Settings().Use24HourClock());
     Astronomy().ShowLine(TLine::MoonRiseSet, moon.Short);
-    const TRiseSetResult m = lib.RiseAndSet(TodayAtHomeQuery(0, Tick.Weekday));
-    // The Moon's azimuth at an event of today; an event that does not happen today
-    // (hour 88) has none.
+    // Today's events as the Moon's line shows them, each azimuth at its event's
+    // instant.
+    TAstroHome today = AstroHome();
+    today.DstStartDay = home.ClockDstStartDay;
+    today.DstEndDay = home.ClockDstEndDay;
+    int ukFlag = home.HomeUkFlag;
+    const THomeRiseSet moonDay = HomeRiseAndSetWithInstants(
+        lib, 0, today, ukFlag, CalJan1Weekday(TodayYear), TodayDay, TodayMonth, TodayYear);
+    const TRiseSetResult &asked = moonDay.Asked;
+    const auto atEvent = [&](int hour, int minute) {
+      return PlacesAtEvent(lib, moonDay, hour, minute, TodayDay, TodayMonth, TodayYear,
+                           home.HomeLatitude, home.HomeLongitude);
+    };
     const auto azimuthAt = [&](int hour, int minute) -> std::optional<double> {
-      if (hour == LunarNoEventHour)
-        return std::nullopt;
-      const double jd =
-          lib.GregToJul(TodayMonth, TodayYear, TodayDay + HoursOf(hour, minute) / 24.0);
-      return lib
-          .NowTimes(false, 1, jd, home.HomeLatitude, home.HomeLongitude,
-                    HomeZoneHoursAt(hour, minute))
-          .D[6];
+      if (const auto places = atEvent(hour, minute))
+        return places->D[6];
+      return std::nullopt;
     };
     Astronomy().ShowLine(TLine::MoonRiseSetAzimuths,
-                         MoonRiseSetAzimuthText(m.Status, azimuthAt(m.RiseHour, m.RiseMinute),
-                                                azimuthAt(m.SetHour, m.SetMinute)));
+                         MoonRiseSetAzimuthText(asked.Status,
+                                                azimuthAt(asked.RiseHour, asked.RiseMinute),
+                                                azimuthAt(asked.SetHour, asked.SetMinute)));
 
     // The Moon's altitude at today's transit.
     std::optional<double> transitAltitude;
-    if (moon.Normal && m.TransitHour != LunarNoEventHour) {
-      const double jd = lib.GregToJul(TodayMonth, TodayYear,
-                                      TodayDay + HoursOf(m.TransitHour, m.TransitMinute) / 24.0);
-      transitAltitude = lib.NowTimes(false, 1, jd, home.HomeLatitude, home.HomeLongitude,
-                                     HomeZoneHoursAt(m.TransitHour, m.TransitMinute))
-                            .D[5];
-    }
+    if (moon.Normal)
+      if (const auto places = atEvent(asked.TransitHour, asked.TransitMinute))
+        transitAltitude = places->D[5];
     MoonTransitAltitudeLine = MoonTransitAltitudeText(transitAltitude);
   }
 
@@ -284,9 +284,13 @@ void TForm1::RealTimeSunMoonStepsDToF() {
       EncodeDateTime(TodayYear, TodayMonth, TodayDay, Tick.Hour, Tick.Minute, Tick.Second);
   TPlanetsPage &planets = Planets();
   const bool planetsFollowClock = planets.FollowsClock();
-  if ((ForceRefresh || planetsFollowClock) &&
-      planets.SetMomentQuietly(QDate(TodayYear, TodayMonth, TodayDay),
-                               QTime(Tick.Hour, Tick.Minute, Tick.Second)))
+  // The present reaches the planets as the tick's instant, to the whole second:
+  // a reading of the hour the clock repeats would name two moments.
+  const QDateTime utcReading = DateTimeToQDateTime(Tick.UtcNow + 0.5 / 86400.0);
+  const QTime utcTime = utcReading.time();
+  const QDateTime instant(utcReading.date(),
+                          QTime(utcTime.hour(), utcTime.minute(), utcTime.second()), Qt::UTC);
+  if ((ForceRefresh || planetsFollowClock) && planets.SetMomentQuietly(instant))
     AfterFirstFrame({PlanetsPage}, [this] { Planets().DisplayPlanetsClick(); });
   if (planetsFollowClock)
     planets.ShowMomentLine(

@@ -189,21 +189,38 @@ bool ReadFromHomeClock(const TAstroHome &Home, const QDate &date, bool dstAtNoon
 }
 } // namespace
 
-TRiseSetResult HomeRiseAndSet(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
-                              int &SpringChangeFlag, int Weekday, int Day, int Month, int Year,
-                              TCalendarMode Mode) {
+THomeRiseSet HomeRiseAndSetWithInstants(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
+                                        int &SpringChangeFlag, int Weekday, int Day, int Month,
+                                        int Year, TCalendarMode Mode) {
   const THomeDaylight dst = HomeDaylightOfDate(Home, Day, Month, Year, SpringChangeFlag, Mode);
   const QDate date(Year, Month, Day);
-  if (!ReadFromHomeClock(Home, date, dst.AtNoon, Mode))
-    return Lib.RiseAndSet(HomeQuery(Body, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+  THomeRiseSet answer;
+  if (!ReadFromHomeClock(Home, date, dst.AtNoon, Mode)) {
+    // Outside a change day the library's clock keeps one offset all day.
+    answer.Asked =
+        Lib.RiseAndSet(HomeQuery(Body, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
+    answer.AskedZone = Home.Zone + (dst.AtNoon ? 1 : 0);
+    answer.Shown = answer.Asked;
+    return answer;
+  }
   // The library's single summer-time flag cannot say which events come before
   // the change, nor at which hour the home's clock changes: the events are asked
   // for in standard time and each is shown on the home's clock at its instant.
   int noSpring = 0;
-  TRiseSetResult r =
+  answer.Asked =
       Lib.RiseAndSet(HomeQuery(Body, Home, noSpring, Weekday, Day, Month, Year, THomeDaylight{}));
-  ShowEventsOnHomeClock(r, Home.Zone, date);
-  return r;
+  answer.AskedZone = Home.Zone;
+  answer.Shown = answer.Asked;
+  ShowEventsOnHomeClock(answer.Shown, Home.Zone, date);
+  return answer;
+}
+
+TRiseSetResult HomeRiseAndSet(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
+                              int &SpringChangeFlag, int Weekday, int Day, int Month, int Year,
+                              TCalendarMode Mode) {
+  return HomeRiseAndSetWithInstants(Lib, Body, Home, SpringChangeFlag, Weekday, Day, Month, Year,
+                                    Mode)
+      .Shown;
 }
 
 THomeClockMoment StandardMomentOnHomeClock(const TAstroHome &Home, int Hour, int Minute, int Day,

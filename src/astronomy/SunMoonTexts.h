@@ -82,6 +82,19 @@ TRiseSetResult HomeRiseAndSet(const TAstroEntries &Lib, int Body, const TAstroHo
                               int &SpringChangeFlag, int Weekday, int Day, int Month, int Year,
                               TCalendarMode Mode = kGregorianView);
 
+// HomeRiseAndSet's answer with the library's answer it came from, before its
+// events were put on the home's clock, and the zone (hours east, summer time
+// included) whose clock that answer reads: the asked answer's event at hour h of
+// the date happened at h - AskedZone universal time, so a quantity at an event is
+// computed at its instant without reading the home's clock back.
+struct THomeRiseSet {
+  TRiseSetResult Shown, Asked;
+  double AskedZone = 0;
+};
+THomeRiseSet HomeRiseAndSetWithInstants(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
+                                        int &SpringChangeFlag, int Weekday, int Day, int Month,
+                                        int Year, TCalendarMode Mode = kGregorianView);
+
 // A moment of the home's standard time (an hour and minute of a date, as the
 // library gives a moon phase) on the home's clock: the date and time it reads
 // there. Moved by the daylight-saving window of its own date; on the day the

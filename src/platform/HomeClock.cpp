@@ -16,10 +16,18 @@ int PcUtcOffset(const QDateTime &utc) {
   return utc.toLocalTime().offsetFromUtc();
 }
 
+// The home's whole offset at an instant: the PC's while its zone is the home's
+// (or no home is set), otherwise the home's rule.
+int HomeOffsetAt(const QDateTime &utc) {
+  if (!gHomeOffset || gPcZoneIsHome)
+    return PcUtcOffset(utc);
+  return gHomeOffset(utc).Total;
+}
+
 // While the zones agree the PC's own reading stands, its changes included;
 // otherwise the instant on the home's clock by the home's rule.
 QDateTime OnHomeClock(const QDateTime &utc) {
-  if (gPcZoneIsHome)
+  if (!gHomeOffset || gPcZoneIsHome)
     return utc.toLocalTime();
   return utc.toOffsetFromUtc(gHomeOffset(utc).Total);
 }
@@ -54,8 +62,6 @@ bool HomeSummerTimeNow() {
 QDateTime HomeTimeOf(const QDateTime &reading) {
   if (!reading.isValid())
     return reading;
-  if (!gHomeOffset)
-    return reading.toLocalTime();
   return OnHomeClock(reading.toUTC());
 }
 
@@ -68,23 +74,25 @@ QDate HomeToday() {
 }
 
 QDateTime HomeDateTime(const QDate &date, const QTime &time) {
-  const QDateTime local(date, time);
   if (!date.isValid() || !time.isValid())
-    return local;
-  if (!gHomeOffset || gPcZoneIsHome) {
-    if (local.isValid())
-      return local;
-    // A reading the PC's clock skips when summer time starts is the moment it
-    // would have been by the clock before the change.
-    const QDateTime wall(date, time, Qt::UTC);
-    return wall.addSecs(-wall.addDays(-1).toLocalTime().offsetFromUtc()).toLocalTime();
-  }
-  // The wall reading taken as UTC, less the home's offset; a second pass takes
-  // the offset in force at the moment found, so the hour after a change is right.
+    return QDateTime(date, time);
+  // The reading taken as UTC less each offset in force a day either side of it:
+  // no clock changes twice within two days. A moment is the reading's when its
+  // own offset is the one taken off.
   const QDateTime wall(date, time, Qt::UTC);
-  THomeOffsets home = gHomeOffset(wall);
-  home = gHomeOffset(wall.addSecs(-home.Total));
-  return wall.addSecs(-home.Total).toOffsetFromUtc(home.Total);
+  const int before = HomeOffsetAt(wall.addDays(-1));
+  const int after = HomeOffsetAt(wall.addDays(1));
+  const QDateTime byBefore = wall.addSecs(-before);
+  const QDateTime byAfter = wall.addSecs(-after);
+  const bool beforeFits = HomeOffsetAt(byBefore) == before;
+  const bool afterFits = HomeOffsetAt(byAfter) == after;
+  // A reading the clock shows twice, when it is put back, is the first of the
+  // two; one it skips, when it is put forward, is the moment it would have been
+  // by the clock before the change.
+  QDateTime utc = byBefore;
+  if (afterFits && (!beforeFits || byAfter < byBefore))
+    utc = byAfter;
+  return OnHomeClock(utc);
 }
 
 QTime OnClockInForceAt(const QDate &date, const QTime &time, const QDateTime &now) {

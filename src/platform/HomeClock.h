@@ -47,10 +47,12 @@ QDateTime HomeTimeOf(const QDateTime &reading);
 // standard one (the PC's smallest noon offset of the year while the zones agree).
 bool HomeSummerTimeNow();
 
-// The moment the home's clock reads `date` `time`: the PC's local time while the
-// PC's zone is the home's, otherwise that moment at the home's offset. A reading
-// the clock skips at the start of summer time is taken by the clock before the
-// change (01:30 on London's change day is 02:30 summer time).
+// The moment the home's clock reads `date` `time`, on the home's clock as
+// HomeTimeOf() shows it: one answer whether the PC's zone is the home's or not. A
+// reading the clock skips at the start of summer time is taken by the clock before
+// the change (01:30 on London's spring change day is 02:30 summer time); one it
+// shows twice when summer time ends is the first, summer-time one. For a clock
+// reading the user gives; the present and the day's events travel as instants.
 QDateTime HomeDateTime(const QDate &date, const QTime &time);
 
 // The reading `time` of `date` on the home's clock moved onto the clock in force

@@ -1,6 +1,7 @@
-// "1 Month + Planets": each day's planet line is computed through the Planets
-// page's hidden date and time pickers and its base-data routine, as that page
-// computes its own lines; the pickers keep the last day's moment afterwards.
+// "1 Month + Planets": each day's planet line is the Planets page's day for that
+// date, each event on the home's clock at its own instant; the page's hidden
+// pickers and base-data routine give the home's place, and keep the last day's
+// start afterwards.
 #include "app/PagesF.h"
 #include "astronomy/PlanetsPage.h"
 #include "printing/ReportsPage.h"
@@ -25,8 +26,9 @@ void TReportsPage::OneMonthWithAstroPlanets() {
   };
   RunReportFrame(0, false, [&](TPageCanvas &canvas, const TReportContext &context) {
     DrawMonthWithPlanets(canvas, context, library, planetName, [&](int day) {
-      return PlanetDayLine(GlobalAstronomy(), planet, QDate(context.Year, context.Month, day),
-                           HomeNow().time(), context.Use24HourClock, setMoment);
+      return PlanetDayLine(GlobalAstronomy(), planet,
+                           HomeDateTime(QDate(context.Year, context.Month, day), QTime(0, 0)),
+                           &HomeTimeOf, context.Use24HourClock, setMoment);
     });
   });
 }

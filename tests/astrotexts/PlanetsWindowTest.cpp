@@ -1,6 +1,8 @@
 // The Planets page on the real main window: the live page follows the clock, a
 // manual instant shows its own planets, and the picture links to each planet.
 #include "astronomy/PlanetsPage.h"
+#include "astronomy/U_Astronomy.h"
+#include "calendar/DateTime.h"
 #include "platform/HomeClock.h"
 #include "platform/UrlOpener.h"
 #include "support/PageControls.h"
@@ -10,7 +12,12 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimeEdit>
+#include <QTimeZone>
+
+#include <cmath>
+#include <vector>
 
 #include <functional>
 
@@ -135,6 +142,125 @@ TEST_F(PlanetsPageTest, KeptDayLinesFollowTheDateTheHomeAndTheClock) {
     // home lies in another zone than the PC.
     EXPECT_EQ(DateTimePicker7()->time(), HomeTimeOf(step.at).time());
   }
+}
+
+// The project's ephemeris: a planet's azimuth and altitude at a UTC instant, the
+// astronomy object set in universal time.
+TCoordinate PlanetSkyAt(int planet, const QDateTime &instant, double latitude,
+                        double longitudeEast) {
+  const QDateTime utc = instant.toUTC();
+  TAstronomy astro;
+  astro.SetLocation(longitudeEast, latitude);
+  astro.SetDate(EncodeDate(utc.date().year(), utc.date().month(), utc.date().day()));
+  astro.ZoneHours = 0;
+  astro.DaylightHours = 0;
+  astro.SetLCT(utc.time().msecsSinceStartOfDay() / 86400000.0);
+  TPlanetLocRec rec;
+  astro.CalcPlanetPosition(planet, rec);
+  rec.Ecliptic.Kind = 2;
+  return astro.ConvertCoordinates(2, 1, rec.Ecliptic);
+}
+
+// "d° m´" texts as the page writes them, in degrees.
+std::vector<double> AnglesIn(const QString &text) {
+  std::vector<double> angles;
+  static const QRegularExpression angle(QStringLiteral("(-?) *(\\d+)\u00B0 *(\\d+)\u00B4"));
+  for (auto m = angle.globalMatch(text); m.hasNext();) {
+    const QRegularExpressionMatch a = m.next();
+    const double value = a.captured(2).toDouble() + a.captured(3).toDouble() / 60;
+    angles.push_back(a.captured(1).isEmpty() ? value : -value);
+  }
+  return angles;
+}
+
+// The instants a reading "hh:mm" after `label` names on London's clock on `date`
+// (two in the hour the clock repeats), and for a reading within two hours of
+// midnight on the day next to it, where the rise-and-set method puts an event
+// that comes just past midnight.
+std::vector<QDateTime> LondonInstants(const QString &text, const QString &label,
+                                      const QDate &date) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(label + QStringLiteral("(\\d\\d):(\\d\\d)")).match(text);
+  std::vector<QDateTime> instants;
+  if (!m.hasMatch())
+    return instants;
+  const QTimeZone london("Europe/London");
+  const QTime time(m.captured(1).toInt(), m.captured(2).toInt());
+  for (int days = -1; days <= 1; ++days) {
+    if ((days < 0 && time.hour() < 22) || (days > 0 && time.hour() >= 2))
+      continue;
+    const QDateTime wall(date.addDays(days), time, Qt::UTC);
+    for (const int offset : {3600, 0}) {
+      const QDateTime utc = wall.addSecs(-offset);
+      if (london.offsetFromUtc(utc) == offset)
+        instants.push_back(utc);
+    }
+  }
+  return instants;
+}
+
+// On the days London's clock changes and in the hour it repeats, on a London PC
+// and on a UTC PC: every planet's rise, transit and set are shown on the clock in
+// force at their instants, which the ephemeris puts on the horizon and the
+// meridian, and the live positions are those of the present instant.
+TEST_F(PlanetsPageTest, EveryPlanetOnTheDaysTheClockChanges) {
+  const QDateTime instants[] = {
+      QDateTime(QDate(2027, 3, 28), QTime(12, 0), Qt::UTC),
+      // 01:31 summer time, and 01:31 again an hour later on winter time.
+      QDateTime(QDate(2026, 10, 25), QTime(0, 31), Qt::UTC),
+      QDateTime(QDate(2026, 10, 25), QTime(1, 31), Qt::UTC),
+      QDateTime(QDate(2027, 10, 31), QTime(12, 0), Qt::UTC),
+  };
+  for (const char *pcZone : {"Europe/London", "UTC"})
+    for (const QDateTime &now : instants) {
+      SCOPED_TRACE(std::string(pcZone) + " at " + now.toString(Qt::ISODate).toStdString());
+      PcZone.Set(pcZone);
+      Clock.Set(now.toLocalTime());
+      Form.reset();
+      ASSERT_EQ(Create(), -1);
+      Form->Settings().SetUse24HourClock(true);
+      Form->ForceRefresh = true;
+      Form->Timer1Timer();
+      const double latitude = Form->HomeLocation.HomeLatitude;
+      const double longitudeEast = -Form->HomeLocation.HomeLongitude;
+      ASSERT_NEAR(latitude, 51.5, 0.1) << "the shipped home is London";
+      const QDate date = now.toTimeZone(QTimeZone("Europe/London")).date();
+      const QString live = QLocale::c().toString(now.toTimeZone(QTimeZone("Europe/London")),
+                                                 "dddd, d MMMM yyyy 'at' HH:mm");
+      EXPECT_EQ(Label12()->text().toStdString(), live.toStdString());
+      for (int planet = 0; planet < 8; ++planet) {
+        const QString riseSet = Form->Planets().PlanetLine(planet, 1);
+        const QString transit = Form->Planets().PlanetLine(planet, 3);
+        const QString position = Form->Planets().PlanetLine(planet, 4);
+        SCOPED_TRACE(riseSet.toStdString() + " | " + transit.toStdString() + " | " +
+                     position.toStdString());
+        // The reading names an instant at which the ephemeris shows the event;
+        // an hour off, the planet stands degrees away.
+        const auto onTheHorizon = [&](const char *label) {
+          for (const QDateTime &at : LondonInstants(riseSet, label, date))
+            if (std::fabs(double(PlanetSkyAt(planet, at, latitude, longitudeEast).B)) < 2.5)
+              return true;
+          return false;
+        };
+        EXPECT_TRUE(onTheHorizon("Rise: "));
+        EXPECT_TRUE(onTheHorizon("Set: "));
+        bool onTheMeridian = false;
+        for (const QDateTime &at : LondonInstants(transit, "Transit: ", date)) {
+          const TCoordinate sky = PlanetSkyAt(planet, at, latitude, longitudeEast);
+          const std::vector<double> altitude = AnglesIn(transit);
+          if (std::fabs(double(sky.A) - 180) < 3 && altitude.size() == 1 &&
+              std::fabs(altitude[0] - double(sky.B)) < 0.2)
+            onTheMeridian = true;
+        }
+        EXPECT_TRUE(onTheMeridian);
+        // Now: to the minute of arc, and a minute is 0.25 degree of the sky's turn.
+        const TCoordinate sky = PlanetSkyAt(planet, now, latitude, longitudeEast);
+        const std::vector<double> shown = AnglesIn(position);
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_NEAR(shown[0], double(sky.A), 0.05);
+        EXPECT_NEAR(shown[1], double(sky.B), 0.05);
+      }
+    }
 }
 
 TEST_F(PlanetsPageTest, ThePictureLinksToEachPlanet) {

@@ -62,24 +62,29 @@ TEST(MonthWithPlanets, PlanetListAndAzimuthTexts) {
 }
 
 TEST(MonthWithPlanets, DayLineFromTheAstronomyObject) {
+  const QDateTime dayStart(QDate(2024, 3, 10), QTime(0, 0), Qt::UTC);
+  const TClockAt greenwich = [](const QDateTime &utc) { return utc.toUTC(); };
   for (const bool use24 : {true, false}) {
     TAstronomy astronomy;
     std::vector<std::pair<QDate, QTime>> calls;
-    const QString line = PlanetDayLine(astronomy, 3, QDate(2024, 3, 10), QTime(10, 0), use24,
-                                       MomentSetter(astronomy, calls));
+    const QString line =
+        PlanetDayLine(astronomy, 3, dayStart, greenwich, use24, MomentSetter(astronomy, calls));
     const QString time =
         use24 ? QStringLiteral("\\d\\d:\\d\\d") : QStringLiteral("\\d\\d:\\d\\d [ap]m");
     const QRegularExpression shape(
         QStringLiteral("^ \\d{3}\u00B0  R: %1 T: %1 Alt: \\[.+ \\] S: %1  \\d{3}\u00B0$")
             .arg(time));
     EXPECT_TRUE(shape.match(line).hasMatch()) << line.toStdString();
-    // Midnight of the day, the day at the time of day asked, then the transit.
-    ASSERT_EQ(calls.size(), 3u);
+    // The page's base data for the day's start; the events are the day's.
+    ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], std::make_pair(QDate(2024, 3, 10), QTime(0, 0)));
-    EXPECT_EQ(calls[1], std::make_pair(QDate(2024, 3, 10), QTime(10, 0)));
-    EXPECT_EQ(calls[2].first, QDate(2024, 3, 10));
-    EXPECT_TRUE(line.contains(QStringLiteral(" T: ") +
-                              calls[2].second.toString(use24 ? "hh:mm" : "hh:mm ap")));
+    TAstronomy reference;
+    reference.SetLocation(0, 51.5);
+    const TPlanetDay day = PlanetDayEvents(reference, 3, dayStart, greenwich);
+    const QString format = use24 ? "hh:mm" : "hh:mm ap";
+    EXPECT_TRUE(line.contains(" R: " + day.Rise.Shown.toString(format) +
+                              " T: " + day.Transit.Shown.toString(format)))
+        << line.toStdString();
   }
 }
 

@@ -5,6 +5,8 @@
 #include "calendar/CalendarPage.h"
 #include "timer/TimerFixture.h"
 
+#include "app/AstroLibrary.h"
+#include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/RealTimeTexts.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimeZone>
 
 #include <cmath>
 #include <initializer_list>
@@ -331,6 +334,99 @@ TEST_F(RealTimeTest, MoonPictureEveryFifthMinuteAndOnAForcedRefresh) {
   }
   ForcedTickAt(On(kSaturday, 10, 6, 20));
   EXPECT_NE(MoonPicture(), picture);
+}
+
+// On the days London's clock changes, on a London PC and on a UTC PC: each rise
+// and set of the Sun and the Moon is shown on the clock in force at its instant,
+// and the azimuth at it and the Moon's altitude at its transit are the
+// ephemeris's at that instant (the library asked in universal time).
+TEST_F(RealTimeTest, AzimuthsAtRiseAndSetOnTheDaysTheClockChanges) {
+  const QTimeZone london("Europe/London");
+  ASSERT_TRUE(london.isValid());
+  for (const char *pcZone : {"Europe/London", "UTC"})
+    for (const QDate &day : {QDate(2027, 3, 28), QDate(2026, 10, 25), QDate(2027, 10, 31)}) {
+      SCOPED_TRACE(std::string(pcZone) + " " + day.toString(Qt::ISODate).toStdString());
+      PcZone.Set(pcZone);
+      Form.reset();
+      CreateHomeAt(QDateTime(day, QTime(12, 0), Qt::UTC).toLocalTime());
+      ForcedTickAt(QDateTime(day, QTime(12, 0), Qt::UTC).toLocalTime());
+      const THomeLocation &home = Form->HomeLocation;
+      ASSERT_NEAR(home.HomeLatitude, 51.5, 0.1) << "the shipped home is London";
+      const TLibraryAstroEntries lib(AstroLibHandle());
+      // The day's events in universal time, and each one's instant.
+      const auto eventsInUt = [&](int body) {
+        TRiseSetQuery q;
+        q.Body = body;
+        q.Weekday = day.dayOfWeek() - 1;
+        q.Day = day.day();
+        q.Month = day.month();
+        q.Year = day.year();
+        q.Latitude = home.HomeLatitude;
+        q.Longitude = home.HomeLongitude;
+        q.DaylightType = 2;
+        return lib.RiseAndSet(q);
+      };
+      const auto instant = [&](int hour, int minute) {
+        return QDateTime(day, QTime(hour, minute), Qt::UTC);
+      };
+      const auto placesAt = [&](const QDateTime &utc) {
+        const double jd = lib.GregToJul(day.month(), day.year(),
+                                        day.day() + utc.time().msecsSinceStartOfDay() / 86400000.0);
+        return lib.NowTimes(false, 1, jd, home.HomeLatitude, home.HomeLongitude, 0);
+      };
+      const auto onLondonClock = [&](const QDateTime &utc) {
+        return utc.toTimeZone(london).toString("HH:mm");
+      };
+      const auto azimuthIn = [](const QString &text, const QString &after) {
+        const int at = text.indexOf(after);
+        return at < 0 ? std::nan("") : NumberIn(text.mid(at + after.size()));
+      };
+
+      // The Sun.
+      const TRiseSetResult sun = eventsInUt(1);
+      ASSERT_EQ(sun.Status, 0);
+      const QString sunLine = AstroLine("AstroLabel6")->text();
+      const QDateTime sunrise = instant(sun.RiseHour, sun.RiseMinute);
+      const QDateTime sunset = instant(sun.SetHour, sun.SetMinute);
+      EXPECT_TRUE(sunLine.contains("Sunrise: " + onLondonClock(sunrise))) << sunLine.toStdString();
+      EXPECT_TRUE(sunLine.contains("Sunset: " + onLondonClock(sunset))) << sunLine.toStdString();
+      const QString sunAzimuths = AstroLine("AstroLabel10")->text();
+      EXPECT_NEAR(azimuthIn(sunAzimuths, "at rise: "), placesAt(sunrise).D[4], 0.25)
+          << sunAzimuths.toStdString();
+      EXPECT_NEAR(azimuthIn(sunAzimuths, "at set: "), placesAt(sunset).D[4], 0.25)
+          << sunAzimuths.toStdString();
+
+      // The Moon: its rise and set where it has them, and its transit.
+      const TRiseSetResult moon = eventsInUt(0);
+      const QString moonLine = AstroLine("AstroLabel12")->text();
+      const QString moonAzimuths = AstroLine("AstroLabel13")->text();
+      const bool setFirst = moon.Status == 2 || moon.Status == 4;
+      const struct {
+        const char *Event;
+        int Hour, Minute;
+      } moonEvents[] = {{setFirst ? "set" : "rise", moon.RiseHour, moon.RiseMinute},
+                        {setFirst ? "rise" : "set", moon.SetHour, moon.SetMinute}};
+      int checked = 0;
+      for (const auto &e : moonEvents) {
+        if (e.Hour == LunarNoEventHour)
+          continue;
+        const QDateTime at = instant(e.Hour, e.Minute);
+        SCOPED_TRACE(std::string("moon") + e.Event + " " + at.toString(Qt::ISODate).toStdString());
+        EXPECT_TRUE(moonLine.contains(onLondonClock(at))) << moonLine.toStdString();
+        EXPECT_NEAR(azimuthIn(moonAzimuths, QString("at ") + e.Event + ": "), placesAt(at).D[6],
+                    0.15)
+            << moonAzimuths.toStdString();
+        ++checked;
+      }
+      EXPECT_GT(checked, 0);
+      if (moon.TransitHour != LunarNoEventHour) {
+        const QString transit = AstroLine("AstroLabel18")->text();
+        if (!transit.contains("N/A"))
+          EXPECT_NEAR(NumberIn(transit),
+                      placesAt(instant(moon.TransitHour, moon.TransitMinute)).D[5], 0.15)
+              << transit.toStdString();
+      }
+    }
 }
 
 // Tromso at midsummer and Longyearbyen at midwinter: no rise and no set.

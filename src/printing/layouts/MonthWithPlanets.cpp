@@ -25,11 +25,6 @@ const TListPlanet &ListPlanet(int index) {
   return index >= 0 && index < 8 ? kPlanetList[index] : kPlanetList[0];
 }
 
-QTime TimeOfFraction(double fraction) {
-  const double day = fraction - std::floor(fraction);
-  return QTime(0, 0).addMSecs(static_cast<int>(std::lround(day * 86400000.0)) % 86400000);
-}
-
 QString ClockText(double fraction, bool use24Hour) {
   return FormatDateTime(use24Hour ? QStringLiteral("hh:nn") : QStringLiteral("hh:nn am/pm"),
                         fraction - std::floor(fraction));
@@ -52,34 +47,19 @@ QString PlanetAzimuthText(long double degrees, bool rise) {
   return QLatin1Char(' ') + number + QChar(0x00B0) + (rise ? QStringLiteral(" ") : QString());
 }
 
-QString PlanetDayLine(TAstronomy &astronomy, int planet, const QDate &date, const QTime &now,
-                      bool use24Hour, const TPlanetMomentFn &setMoment) {
-  setMoment(date, QTime(0, 0));
-  double moment = 0;
-  astronomy.EventTimeText(0, 0, EncodeDate(date.year(), date.month(), date.day()), true, moment);
-  const QDate day = DateTimeToQDateTime(std::floor(moment)).date();
-  setMoment(day, now);
-  TPlanetLocRec rec;
-  astronomy.CalcPlanetPosition(planet, rec);
-  double rise = 0, transit = 0, set = 0;
-  astronomy.EventTimeText(3, 0, static_cast<double>(rec.Rise), false, rise);
-  astronomy.EventTimeText(3, 0, static_cast<double>(rec.Transit), false, transit);
-  astronomy.EventTimeText(3, 0, static_cast<double>(rec.Set), false, set);
-  const QString riseAzimuth = PlanetAzimuthText(rec.AzimuthRise, true);
-  const QString setAzimuth = PlanetAzimuthText(rec.AzimuthSet, false);
-
-  // The altitude at the transit.
-  setMoment(day, TimeOfFraction(transit));
-  TPlanetLocRec atTransit;
-  astronomy.CalcPlanetPosition(planet, atTransit);
-  atTransit.Ecliptic.Kind = 2;
-  const TCoordinate horizon = astronomy.ConvertCoordinates(2, 1, atTransit.Ecliptic);
+QString PlanetDayLine(TAstronomy &astronomy, int planet, const QDateTime &dayStart,
+                      const TClockAt &clockAt, bool use24Hour, const TPlanetMomentFn &setMoment) {
+  // The page's base data: the home's place.
+  setMoment(dayStart.date(), dayStart.time());
+  const TPlanetDay day = PlanetDayEvents(astronomy, planet, dayStart, clockAt);
+  const auto clock = [use24Hour](const TPlanetDayEvent &e) {
+    return ClockText(e.Shown.msecsSinceStartOfDay() / 86400000.0, use24Hour);
+  };
   const QString altitude =
-      QStringLiteral(" Alt: [") + AngleToDegMinText(horizon.B) + QStringLiteral(" ]");
-
-  return riseAzimuth + QStringLiteral(" R: ") + ClockText(rise, use24Hour) +
-         QStringLiteral(" T: ") + ClockText(transit, use24Hour) + altitude +
-         QStringLiteral(" S: ") + ClockText(set, use24Hour) + QLatin1Char(' ') + setAzimuth;
+      QStringLiteral(" Alt: [") + AngleToDegMinText(day.TransitHorizon.B) + QStringLiteral(" ]");
+  return PlanetAzimuthText(day.AzimuthRise, true) + QStringLiteral(" R: ") + clock(day.Rise) +
+         QStringLiteral(" T: ") + clock(day.Transit) + altitude + QStringLiteral(" S: ") +
+         clock(day.Set) + QLatin1Char(' ') + PlanetAzimuthText(day.AzimuthSet, false);
 }
 
 void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,

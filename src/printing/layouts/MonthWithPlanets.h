@@ -5,6 +5,7 @@
 // and set times, and its azimuth at set, for the home location.
 
 #include "astronomy/AstroEntries.h"
+#include "astronomy/PlanetDay.h"
 #include "astronomy/U_Astronomy.h"
 #include "printing/layouts/ReportFrame.h"
 
@@ -28,10 +29,11 @@ QString PlanetAzimuthText(long double degrees, bool rise);
 using TPlanetMomentFn = std::function<void(const QDate &, const QTime &)>;
 
 // One day's planet line: "<rise azimuth> R: hh:nn T: hh:nn Alt: [ d° m´ ] S: hh:nn
-// <set azimuth>", times "hh:nn" or "hh:nn am". now: the time of day the rise and
-// set are computed at (the day's moment after the date is read back).
-QString PlanetDayLine(TAstronomy &astronomy, int planet, const QDate &date, const QTime &now,
-                      bool use24Hour, const TPlanetMomentFn &setMoment);
+// <set azimuth>", times "hh:nn" or "hh:nn am". The day is the date of `dayStart`,
+// its first reading on the home's clock; each event is shown as `clockAt` (the
+// home's clock) reads its instant, as the Planets page shows it.
+QString PlanetDayLine(TAstronomy &astronomy, int planet, const QDateTime &dayStart,
+                      const TClockAt &clockAt, bool use24Hour, const TPlanetMomentFn &setMoment);
 
 // The page. planetLine gives the table's line of a day of the month.
 void DrawMonthWithPlanets(TPageCanvas &canvas, const TReportContext &context,
