@@ -669,14 +669,14 @@ protected:
 // no run inside the wait: they run once, after it.
 TEST_F(UsersWaits, TheClocksChimesAndAlarmsGoOnThroughTheUsersWaits) {
   enum class THold { Http, TimeServer };
-  using TStep = std::function<void(UsersWaits &)>;
-  const auto feedList = [](UsersWaits &t) {
-    EnsurePageBuilt(*t.Form, TForm1::RSSPage);
-    t.Form->Rss().BitBtn18Click();
+  using TStep = std::function<void(TForm1 &)>;
+  const auto feedList = [](TForm1 &f) {
+    EnsurePageBuilt(f, TForm1::RSSPage);
+    f.Rss().BitBtn18Click();
   };
-  const auto atomicWindow = [](UsersWaits &t) {
-    t.Form->AtomicClock1Click();
-    t.Form->AtomicForm->ComboBox1->setEditText("127.0.0.1");
+  const auto atomicWindow = [](TForm1 &f) {
+    f.AtomicClock1Click();
+    f.AtomicForm->ComboBox1->setEditText("127.0.0.1");
   };
   struct Row {
     const char *Name;
@@ -688,16 +688,16 @@ TEST_F(UsersWaits, TheClocksChimesAndAlarmsGoOnThroughTheUsersWaits) {
   } const rows[] = {
       {"the feed list", THold::Http, "/feed", nullptr, feedList, 0, 0},
       {"a feed chosen on the RSS page", THold::Http, "/feed", feedList,
-       [](UsersWaits &t) { t.Form->Rss().ComboBox10Change(); }, 0, 0},
+       [](TForm1 &f) { f.Rss().ComboBox10Change(); }, 0, 0},
       {"a feed's Refresh", THold::Http, "/feed", feedList,
-       [](UsersWaits &t) { t.Form->Rss().RSSRefreshClick(); }, 0, 0},
+       [](TForm1 &f) { f.Rss().RSSRefreshClick(); }, 0, 0},
       {"the rates from the news button", THold::Http, "/daily.xml",
-       [](UsersWaits &t) { EnsurePageBuilt(*t.Form, TForm1::HelpPage); },
-       [](UsersWaits &t) { t.Form->BitBtn7Click(); }, 1, 0},
+       [](TForm1 &f) { EnsurePageBuilt(f, TForm1::HelpPage); }, [](TForm1 &f) { f.BitBtn7Click(); },
+       1, 0},
       {"Show Time in the Atomic Clock window", THold::TimeServer, "", atomicWindow,
-       [](UsersWaits &t) { t.Form->AtomicForm->BitBtn1Click(); }, 0, 0},
+       [](TForm1 &f) { f.AtomicForm->BitBtn1Click(); }, 0, 0},
       {"Set Time in the Atomic Clock window", THold::TimeServer, "", atomicWindow,
-       [](UsersWaits &t) { t.Form->AtomicForm->BitBtn2Click(); }, 0, 1},
+       [](TForm1 &f) { f.AtomicForm->BitBtn2Click(); }, 0, 1},
   };
   TScriptedCaptioned captioned;
   TRecordingSoundPlayer sound;
@@ -723,7 +723,7 @@ TEST_F(UsersWaits, TheClocksChimesAndAlarmsGoOnThroughTheUsersWaits) {
         chimeAt = Clock.Now();
     };
     if (row.Prepare)
-      row.Prepare(*this);
+      row.Prepare(*Form);
     TickAt(9, 59, 40);
     Paths.clear();
     Setter.Calls.clear();
@@ -731,7 +731,7 @@ TEST_F(UsersWaits, TheClocksChimesAndAlarmsGoOnThroughTheUsersWaits) {
     HoldingHttp = row.Hold == THold::Http;
     HoldingTime = row.Hold == THold::TimeServer;
     TickThroughTheWaitTo(QTime(10, 0, 5));
-    row.Start(*this);
+    row.Start(*Form);
     Ticks.stop();
     Ticks.disconnect();
     Release();
