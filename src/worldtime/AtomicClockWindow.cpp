@@ -8,6 +8,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Clock.h"
+#include "platform/Download.h"
 #include "ui/ShowInFront.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
@@ -79,7 +80,9 @@ void TForm1::SynchroniseThroughAtomicForm() {
   // only when no other download or time query waits.
   QString why;
   bool set = false;
-  {
+  if (NetworkWaitRunning()) {
+    why = QStringLiteral("A download or another time query was still running.");
+  } else {
     TAtomicForm scheduled(nullptr, ProgramFolder, QStringList(), [this](const QString &line) {
       Help().ShowClockSyncLine(QStringLiteral("PC Clock ") + line);
       if (AtomicForm)

@@ -247,8 +247,8 @@ public:
 // password). The service is asked to move the clock by the server's offset, so
 // the clock lands on the server's time however long the answer takes.
 // Meanwhile the window is painted, its PC time and the main window's caption
-// clock run, another Set Time is refused with a line saying so, and the answer
-// is what the window then says.
+// clock run, a scheduled synchronisation neither runs nor closes the window, and
+// the answer is what the window then says.
 TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
   TPrivateBus bus;
   if (!bus.Started())
@@ -286,6 +286,7 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
     TPaintCounter painted(atomic);
     QStringList titles, pcTimes;
     bool secondAsked = false, stillShown = false;
+    QString scheduledLine;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       painted.Counting = service.Waiting() > 0;
@@ -296,6 +297,8 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
         secondAsked = true;
         Form->SynchroniseThroughAtomicForm();
         stillShown = atomic.isVisible();
+        EnsurePageBuilt(*Form, TForm1::HelpPage);
+        scheduledLine = PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")->text();
       }
       if (titles.isEmpty() || titles.last() != Form->windowTitle())
         titles << Form->windowTitle();
@@ -326,10 +329,12 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
     EXPECT_EQ(words[3], "true");
     EXPECT_NEAR(words[1].toLongLong() / 1e6, 10.5, 0.05);
 
+    // The scheduled one did not run inside the wait, and says so.
+    EXPECT_EQ(scheduledLine.toStdString(),
+              "PC Clock not set: A download or another time query was still running.");
     const QStringList lines = Log().trimmed().split("\r\n");
     ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[lines.size() - 2].contains("Set Time refused"))
-        << lines[lines.size() - 2].toStdString();
+    EXPECT_EQ(lines[lines.size() - 2], "NTP Server : 127.0.0.1");
     EXPECT_TRUE(lines.last().endsWith(c.Result)) << lines.last().toStdString();
     EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), c.Line);
     EXPECT_TRUE(atomic.BitBtn2->isEnabled());
