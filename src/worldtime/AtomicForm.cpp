@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -221,7 +222,10 @@ void TAtomicForm::NoteKissOfDeath() {
 void TAtomicForm::ShowFailureLine(const QString &text) {
   Label5->setText(text);
   Label5->setVisible(!text.isEmpty());
-  setFixedSize(380, text.isEmpty() ? 134 : 160);
+  // Two lines at least; a longer reason (a refused reply) grows the window with it.
+  const int height = std::max(34, Label5->heightForWidth(368));
+  Label5->setFixedHeight(height);
+  setFixedSize(380, text.isEmpty() ? 134 : 126 + height);
 }
 
 void TAtomicForm::RefuseSecondSetting() {

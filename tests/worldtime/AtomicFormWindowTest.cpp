@@ -154,6 +154,15 @@ TEST_F(AtomicFormTest, AFailedQuerySaysWhichFailureItWas) {
     atomic.BitBtn2Click(); // Set Time
     EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), "Failed! " + why);
     EXPECT_TRUE(Setter.Calls.empty());
+    // The whole line shows, however long the reason.
+    EXPECT_GE(atomic.Label5->height(), atomic.Label5->heightForWidth(atomic.Label5->width()));
+    EXPECT_LE(atomic.Label5->geometry().bottom(), atomic.height());
+    if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty() &&
+        QString::fromLatin1(r.What) == "a reply to another request") {
+      atomic.show();
+      Settle();
+      atomic.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/atomic-refused.png");
+    }
   }
   // An answer clears the line.
   TResponder server(Server(2.5));
