@@ -40,7 +40,6 @@
 #include "tools/ToolMenus.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/HomeLocation.h"
-#include "worldtime/SNTPsend.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -77,13 +76,11 @@ void TForm1::ConnectMainTimer() {
 void TForm1::Timer2Timer() {}
 
 void TForm1::Timer1Timer() {
-  // A download or a time query holds the window in its own wait; the tick comes
-  // back after it (and starts no query or box inside it). The online tasks' waits
-  // are the exception: they run outside any tick, and the clocks, chimes and
-  // alarms go on through them.
+  // The tick goes on through every wait for a download or a time query, whoever
+  // started it, so the clocks, chimes and alarms keep their time; inside one it
+  // starts no download, query or box but an alarm's own (the online tasks and
+  // the calendar's move to today wait for the wait's end).
   if (ShuttingDown || TicksRunning > TicksWaitingAtAlarms)
-    return;
-  if (!OnlineTasksRunning && (DownloadInProgress() || TSNTPSend::AnyQuerying()))
     return;
   TCounted running(TicksRunning);
   // What the start left for after the first frame comes before the next tick's
@@ -301,8 +298,9 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::ShowTodayWhenFree() {
-  // Never inside a tick nor over an open box: the next tick asks again.
-  if (TicksRunning == 0 && OpenBoxCount() == 0 && !ShuttingDown)
+  // Never inside a tick, over an open box or inside a download's or a time
+  // query's wait (its diary question is a box): the next tick asks again.
+  if (TicksRunning == 0 && OpenBoxCount() == 0 && !NetworkWaitRunning() && !ShuttingDown)
     ShowTodayAfterClockChange();
 }
 

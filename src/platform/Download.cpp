@@ -27,6 +27,7 @@ namespace {
 
 TDownloader *Installed = nullptr;
 bool Running = false;
+int WaitsRunning = 0;
 
 bool AllowedUrl(const QUrl &url, bool loopbackOnly) {
   if (!url.isValid() || url.host().isEmpty())
@@ -66,6 +67,10 @@ bool GuardedFetch(const QString &url, const QString &file, qint64 maxBytes) {
   LastUnreached = false;
   if (Running) {
     LastError = QStringLiteral("another download is running");
+    return false;
+  }
+  if (NetworkWaitRunning()) {
+    LastError = QStringLiteral("a time query is running");
     return false;
   }
   if (file.isEmpty()) {
@@ -422,6 +427,18 @@ void SetDownloader(TDownloader *downloader) {
 
 bool DownloadInProgress() {
   return Running;
+}
+
+TNetworkWait::TNetworkWait() {
+  ++WaitsRunning;
+}
+
+TNetworkWait::~TNetworkWait() {
+  --WaitsRunning;
+}
+
+bool NetworkWaitRunning() {
+  return Running || WaitsRunning > 0;
 }
 
 bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes) {

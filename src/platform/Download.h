@@ -10,8 +10,9 @@ class QUrl;
 //
 // The network work runs on a thread of its own; the window thread waits for it
 // in a local event loop that keeps painting and taking input, with a busy
-// cursor. The main timer's tick returns at once while one runs, and a second
-// download asked for meanwhile fails at once. The file is written only when a
+// cursor. The main timer's tick goes on meanwhile (the clocks, chimes and alarms
+// keep their time), and a second download asked for meanwhile, or one asked for
+// while a time query waits, fails at once. The file is written only when a
 // complete 2xx answer arrived: the body goes to a temporary file beside it that
 // replaces it at the end, so a failed download leaves the old file as it was.
 
@@ -64,6 +65,20 @@ void SetDownloader(TDownloader *downloader);
 
 // True while a download runs.
 bool DownloadInProgress();
+
+// A wait that the window is served through while it lasts: a download, a time
+// server's answer, the time service's. The ticks go on inside it, so nothing
+// that waits so may start inside another: what would is refused, or put off
+// until the wait has ended.
+class TNetworkWait {
+public:
+  TNetworkWait();
+  ~TNetworkWait();
+  TNetworkWait(const TNetworkWait &) = delete;
+  TNetworkWait &operator=(const TNetworkWait &) = delete;
+};
+// True while a download or any other TNetworkWait runs.
+bool NetworkWaitRunning();
 
 // The two download paths the program's features call by name; both go through
 // the current seam with the guard described above, report failure only by their

@@ -1,5 +1,7 @@
 #include "platform/TimeService.h"
 
+#include "platform/Download.h"
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -15,10 +17,8 @@
 namespace {
 const QString kService = QStringLiteral("org.freedesktop.timedate1");
 const QString kPath = QStringLiteral("/org/freedesktop/timedate1");
-// Long enough for the user to type a password into the agent's prompt.
-constexpr int kInteractiveTimeoutMs = 120'000;
-
 std::optional<QDBusConnection> gBus;
+TTimeServiceLimitHook gLimitHook;
 
 // Keeps the user's input from the program's windows while a call waits. The wait
 // itself leaves the input in the window system's queue; this also stops input
@@ -68,10 +68,12 @@ private:
 // Sends the call and waits for its answer, keeping the thread's painting and
 // timers going (the clocks, chimes and alarms run on) and holding the user's
 // input back until it ends: the user may take long over the password.
-QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call) {
+QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call, int limitMs) {
   if (!QCoreApplication::instance())
-    return bus.call(call, QDBus::Block, kInteractiveTimeoutMs);
-  QDBusPendingCall pending = bus.asyncCall(call, kInteractiveTimeoutMs);
+    return bus.call(call, QDBus::Block, limitMs);
+  // Nothing that waits so starts inside this wait: the ticks go on through it.
+  const TNetworkWait waiting;
+  QDBusPendingCall pending = bus.asyncCall(call, limitMs);
   QDBusPendingCallWatcher watcher(pending);
   QEventLoop loop;
   QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -84,7 +86,7 @@ QDBusMessage Ask(const QDBusConnection &bus, const QDBusMessage &call) {
   }
   // Ended early only when the application quits.
   if (!watcher.isFinished())
-    return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.NoReply"),
+    return QDBusMessage::createError(QStringLiteral("org.freedesktop.DBus.Error.Failed"),
                                      QStringLiteral("The time service had not answered when "
                                                     "the program ended."));
   return watcher.reply();
@@ -99,10 +101,17 @@ bool Call(const QDBusConnection &bus, const QString &method, const QVariantList 
     reason = QStringLiteral("The system bus cannot be reached.");
     return false;
   }
+  if (NetworkWaitRunning()) {
+    reason = QStringLiteral("A download or a time query is still running.");
+    return false;
+  }
   QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, method);
   call.setArguments(arguments);
   call.setInteractiveAuthorizationAllowed(mayAsk);
-  const QDBusMessage reply = Ask(bus, call);
+  int limitMs = mayAsk ? kTimeServiceAskedLimitMs : kTimeServiceUnaskedLimitMs;
+  if (gLimitHook)
+    limitMs = gLimitHook(method, mayAsk, limitMs);
+  const QDBusMessage reply = Ask(bus, call, limitMs);
   if (reply.type() == QDBusMessage::ReplyMessage)
     return true;
   // The password prompt cancelled or refused, or no prompt to ask through: the
@@ -121,6 +130,14 @@ bool Call(const QDBusConnection &bus, const QString &method, const QVariantList 
     }
     reason = QStringLiteral("The time service asks for a password to ") + what +
              QStringLiteral(", and no password prompt is running on this desktop.");
+    return false;
+  }
+  // The bus's own time-out: the service never answered within the limit.
+  if (error == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+      error == QLatin1String("org.freedesktop.DBus.Error.Timeout") ||
+      error == QLatin1String("org.freedesktop.DBus.Error.TimedOut")) {
+    reason = QStringLiteral("The time service did not answer within %1 s.")
+                 .arg(QString::number(limitMs / 1000.0));
     return false;
   }
   reason = reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
@@ -156,6 +173,10 @@ bool TTimeService::MoveTime(qint64 microseconds, QString &reason, bool mayAsk) {
 
 QDBusConnection TimeServiceBus() {
   return gBus ? *gBus : QDBusConnection::systemBus();
+}
+
+void SetTimeServiceLimitHook(TTimeServiceLimitHook hook) {
+  gLimitHook = std::move(hook);
 }
 
 void SetTimeServiceBus(const QDBusConnection *bus) {

@@ -7,6 +7,7 @@
 
 #include "calendar/DateTexts.h"
 #include "platform/Dialogs.h"
+#include "platform/Download.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "tools/NewsFile.h"
@@ -22,6 +23,15 @@ constexpr qint64 kNewsletterLimit = 8 * 1024 * 1024;
 } // namespace
 
 void TForm1::BitBtn7Click() {
+  // The window is in use while a download or a time query waits; this one would
+  // run inside that wait.
+  if (NetworkWaitRunning()) {
+    MessageDlg(QStringLiteral("Another download or a time query is still running: the news "
+                              "and the rates were not downloaded. Try again once it has "
+                              "finished."),
+               TMsgKind::Warning, TMsgButtons::Ok);
+    return;
+  }
   const QString newsPath = ProgramFolder + QStringLiteral("news2008.ini");
   const QString letterPath = ProgramFolder + QStringLiteral("news2008.rtf");
   const QString server = NewsServerAddress();

@@ -34,8 +34,8 @@ bool UsableConnection() {
 }
 
 // The second-45 moment (seconds of the day) that the ticks reached since the
-// one at `previous`: the tick's own second, or one the ticks passed over while
-// the window was held (a download or a time query holds them back); -1 for none.
+// one at `previous`: the tick's own second, or one the ticks passed over (a long
+// box or a busy machine can hold them back); -1 for none.
 // After a long pause or a clock set back, only the tick's own second counts.
 int PassedSecond45(int previous, int now) {
   const int own = now % 60 == 45 ? now : -1;
@@ -53,13 +53,23 @@ int PassedSecond45(int previous, int now) {
   return since >= 1 && since <= gap ? moment : -1;
 }
 
+// Whether a second-45 moment is one of the clock synchronisation's own runs.
+bool SetHourMoment(int moment) {
+  const int hour = moment / 3600;
+  return moment / 60 % 60 == 0 && (hour == 10 || hour == 15 || hour == 20);
+}
+
 } // namespace
 
 void TForm1::OnlineTasksTick() {
   const int now = Tick.Hour * 3600 + Tick.Minute * 60 + Tick.Second;
   const int moment = PassedSecond45(OnlineTickSecond, now);
   OnlineTickSecond = now;
-  if (moment >= 0 && moment != OnlineTasksCounted)
+  // A run that fell due inside a wait runs once it ends, once: the first moment
+  // due is kept, unless a later one is a synchronisation's own, which the first
+  // may not run (once the news was checked, only those do).
+  if (moment >= 0 && moment != OnlineTasksCounted &&
+      (OnlineTasksDue < 0 || (SetHourMoment(moment) && !SetHourMoment(OnlineTasksDue))))
     OnlineTasksDue = moment;
   if (OnlineTasksDue < 0 || OnlineTasksRunning)
     return;
@@ -72,9 +82,10 @@ void TForm1::RunOnlineTasksWhenFree() {
   if (ShuttingDown || OnlineTasksRunning || OnlineTasksDue < 0 || TicksRunning > 0 ||
       OpenBoxCount() > 0)
     return;
-  // While another download or time query waits the tasks' own would run inside
-  // it: they wait for its end, and run after the first tick after.
-  if (DownloadInProgress() || TSNTPSend::AnyQuerying())
+  // While another download or time query waits (the user's own, or the time
+  // service's password prompt) the tasks' own would run inside it: they wait for
+  // its end, and run after the first tick after.
+  if (NetworkWaitRunning())
     return;
   const int due = OnlineTasksDue;
   OnlineTasksDue = -1;
@@ -92,7 +103,7 @@ void TForm1::RunOnlineTasks(int hour, int minute) {
   if (++NewsTickCount == 1)
     return;
   if (NewsCheckedOnce) {
-    const bool setHour = minute == 0 && (hour == 10 || hour == 15 || hour == 20);
+    const bool setHour = SetHourMoment(hour * 3600 + minute * 60 + 45);
     if (!(ClockSyncEnabled && setHour))
       return;
   }

@@ -44,17 +44,21 @@ void TRssPage::ConnectRSSPage() {
 }
 
 // The download's wait keeps taking input, so a key or a click can ask for a feed
-// while another download runs: it starts nothing, the list goes back to the feed
-// that is shown, and the user is told. True when that was so.
+// while another download (or a time query) runs: it starts nothing, the list goes
+// back to the feed that is shown, and the user is told. True when that was so.
 bool TRssPage::RefusedWhileDownloading(const QString &what) {
-  if (!DownloadInProgress())
+  if (!NetworkWaitRunning())
     return false;
   if (ComboBox10 && ShownIndex >= 0 && ShownIndex < ComboBox10->count()) {
     const QSignalBlocker quiet(ComboBox10);
     ComboBox10->setCurrentIndex(ShownIndex);
   }
-  Say(QStringLiteral("Another download is still running: %1 was not downloaded. Try again "
-                     "once that download has finished.")
+  Say((DownloadInProgress() ? QStringLiteral("Another download is still running: %1 was not "
+                                             "downloaded. Try again once that download has "
+                                             "finished.")
+                            : QStringLiteral("A time query is still running: %1 was not "
+                                             "downloaded. Try again once that query has "
+                                             "finished."))
           .arg(what));
   return true;
 }

@@ -8,6 +8,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Clock.h"
+#include "platform/Download.h"
 #include "ui/ShowInFront.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"
@@ -50,8 +51,7 @@ void TForm1::CreateAtomicForm() {
 
 void TForm1::AtomicClock1Click() {
   CreateAtomicForm();
-  if (AtomicFormMayShow)
-    ShowInFront(AtomicForm, this);
+  ShowInFront(AtomicForm, this);
 }
 
 void TOptionsPage::BuildAtomicClockButton() {
@@ -74,16 +74,23 @@ void TOptionsPage::SynchCheckBoxClick() {
 }
 
 void TForm1::SynchroniseThroughAtomicForm() {
-  AtomicFormMayShow = false;
-  CreateAtomicForm();
-  // The user's own Set Time may still wait for the clock (the password): this
-  // one is refused, and the window the user looks at stays open.
-  const bool userWaits = AtomicForm->SettingTime();
+  // A window of its own, made for this run from the stored settings, never shown
+  // and closed at the end (which writes them back): the user's own window is
+  // never closed or used by it, whatever it shows or waits for. The run starts
+  // only when no other download or time query waits.
   QString why;
-  const bool set = AtomicForm->SetTimeUnasked(why);
-  if (!userWaits)
-    AtomicForm->FormClose();
-  AtomicFormMayShow = true;
+  bool set = false;
+  if (NetworkWaitRunning()) {
+    why = QStringLiteral("A download or another time query was still running.");
+  } else {
+    TAtomicForm scheduled(nullptr, ProgramFolder, QStringList(), [this](const QString &line) {
+      Help().ShowClockSyncLine(QStringLiteral("PC Clock ") + line);
+      if (AtomicForm)
+        AtomicForm->Label1->setText(line);
+    });
+    set = scheduled.SetTimeUnasked(why);
+    scheduled.FormClose();
+  }
   if (set) {
     Help().ShowClockSyncLine(QStringLiteral("PC Clock Synchronized: ") +
                              ReadLastSyncStamp(ProgramFolder));

@@ -3,6 +3,7 @@
 #include "app/GuardedSlot.h"
 #include "calendar/DateTime.h"
 #include "platform/Clock.h"
+#include "platform/Download.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,7 +101,7 @@ void TAtomicForm::Log(const QString &line) {
 }
 
 void TAtomicForm::BitBtn1Click() {
-  if (Client.Querying() || SettingClock)
+  if (Client.Querying() || SettingClock || RefusedWhileWaiting())
     return;
   Client.Host = ComboBox1->currentText();
   Log(QStringLiteral("NTP Server : ") + Client.Host);
@@ -113,9 +115,41 @@ void TAtomicForm::BitBtn2Click() {
     RefuseSecondSetting();
     return;
   }
+  if (RefusedWhileWaiting())
+    return;
   Client.Host = ComboBox1->currentText();
   Log(QStringLiteral("NTP Server : ") + Client.Host);
   SynchroniseClock();
+}
+
+bool TAtomicForm::RefusedWhileWaiting() {
+  // The window is in use while a download waits (and the ticks go on): a query
+  // started there would run inside that wait.
+  if (!NetworkWaitRunning())
+    return false;
+  ShowFailureLine(QStringLiteral("Not asked: a download or another time query is still "
+                                 "running. Try again once it has finished."));
+  return true;
+}
+
+QString TAtomicForm::QueryFailureText() const {
+  switch (Client.Failure) {
+  case TSNTPSend::TFailure::Busy:
+    return QStringLiteral("A download or another time query was still running.");
+  case TSNTPSend::TFailure::NotReached:
+    return QStringLiteral("The time server ") + Client.Host +
+           QStringLiteral(" could not be reached (its name was not found, or no network).");
+  case TSNTPSend::TFailure::ReplyRefused:
+    return QStringLiteral("The time server ") + Client.Host +
+           QStringLiteral(" answered, but its reply was refused: ") + Client.RefusalReason +
+           QLatin1Char('.');
+  case TSNTPSend::TFailure::NoAnswer:
+  case TSNTPSend::TFailure::None:
+    break;
+  }
+  return QStringLiteral("The time server ") + Client.Host +
+         QStringLiteral(" did not answer within %1 s.")
+             .arg(QString::number(Client.TimeoutMs / 1000.0));
 }
 
 bool TAtomicForm::SetTimeUnasked(QString &why) {
@@ -146,7 +180,8 @@ void TAtomicForm::BitBtn3Click() {
 }
 
 void TAtomicForm::Timer1Timer() {
-  if (!Client.Querying() && !SettingClock)
+  // An automatic check that falls inside another wait is left to the next one.
+  if (!Client.Querying() && !SettingClock && !NetworkWaitRunning())
     CheckServerTime(true);
 }
 
@@ -187,7 +222,10 @@ void TAtomicForm::NoteKissOfDeath() {
 void TAtomicForm::ShowFailureLine(const QString &text) {
   Label5->setText(text);
   Label5->setVisible(!text.isEmpty());
-  setFixedSize(380, text.isEmpty() ? 134 : 160);
+  // Two lines at least; a longer reason (a refused reply) grows the window with it.
+  const int height = std::max(34, Label5->heightForWidth(368));
+  Label5->setFixedHeight(height);
+  setFixedSize(380, text.isEmpty() ? 134 : 126 + height);
 }
 
 void TAtomicForm::RefuseSecondSetting() {
@@ -213,6 +251,7 @@ void TAtomicForm::CheckServerTime(bool automatic) {
                     AtomicDateTimeText(local + Client.Offset / 86400) +
                     QStringLiteral(", Difference: ") + QString::asprintf("%1.3f", Client.Offset) +
                     QStringLiteral("s"));
+    ShowFailureLine(QString());
     Memo1 << line;
     Log(line);
     if (automatic && std::fabs(Client.Offset) > Settings.MinSync &&
@@ -223,6 +262,8 @@ void TAtomicForm::CheckServerTime(bool automatic) {
     }
   } else {
     line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
+    // Which failure it was: no answer, a refused reply and why, no server.
+    ShowFailureLine(QueryFailureText());
     Memo1 << line;
     Log(line);
     NoteKissOfDeath();
@@ -267,8 +308,8 @@ bool TAtomicForm::SynchroniseClock(bool mayAsk, QString *why) {
   QString line;
   if (!answered) {
     line = AtomicDateTimeText(utcNow) + QStringLiteral(" Server or connection error!");
-    failure = QStringLiteral("The time server ") + Client.Host +
-              QStringLiteral(" did not answer (server or connection error).");
+    failure = QueryFailureText();
+    ShowFailureLine(QStringLiteral("Failed! ") + failure);
   } else {
     // A setting that did not happen says why, where the program knows.
     QString failed = QStringLiteral("Failed!");

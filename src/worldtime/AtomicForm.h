@@ -83,6 +83,11 @@ private:
   void NoteKissOfDeath();
   // Shows Label5 with `text`, or hides it when `text` is empty.
   void ShowFailureLine(const QString &text);
+  // A query the user asked for while a download or another time query waits is
+  // refused, and Label5 says so. True when it was.
+  bool RefusedWhileWaiting();
+  // Why the last query of Client failed, in a sentence for the user.
+  QString QueryFailureText() const;
   void RefuseSecondSetting();
   bool SettingClock = false;
 };

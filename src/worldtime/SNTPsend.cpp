@@ -5,6 +5,7 @@
 #include "calendar/DateTime.h"
 #include "platform/Clock.h"
 #include "platform/ClockSetter.h"
+#include "platform/Download.h"
 
 #include <QElapsedTimer>
 #include <QTimeZone>
@@ -59,8 +60,14 @@ void TSNTPSend::EncodeTimestamp(double t, uint32_t &seconds, uint32_t &fraction)
 }
 
 bool TSNTPSend::AcceptReply(const QByteArray &datagram, uint32_t t1Seconds, uint32_t t1Fraction) {
-  if (datagram.size() < 48)
+  RefusalReason.clear();
+  const auto refuse = [this](const QString &why) {
+    RefusalReason = why;
     return false;
+  };
+  if (datagram.size() < 48)
+    return refuse(
+        QStringLiteral("it is shorter than a time reply (%1 bytes)").arg(datagram.size()));
   std::memcpy(Reply.data(), datagram.constData(), Reply.size());
   LeapIndicator = Reply[0] >> 6;
   VersionNumber = (Reply[0] >> 3) & 7;
@@ -74,23 +81,40 @@ bool TSNTPSend::AcceptReply(const QByteArray &datagram, uint32_t t1Seconds, uint
   // Stratum 0 from a server is a kiss-of-death (RFC 4330): its reference
   // identifier says why it wants no more requests. Only one that answers our
   // own request counts, so no one else can silence a server for us.
-  if (Mode == 4 && Reply[1] == 0 && ours)
+  if (Mode == 4 && Reply[1] == 0 && ours) {
     KissCode = QByteArray(reinterpret_cast<const char *>(&Reply[12]), 4);
-  if (LeapIndicator == 3 || Mode != 4)
-    return false;
+    QString code;
+    for (const char c : KissCode)
+      code += (c >= 0x20 && c < 0x7F) ? QLatin1Char(c) : QLatin1Char('?');
+    return refuse(QStringLiteral("the server asks for no more requests (%1)").arg(code));
+  }
+  if (LeapIndicator == 3)
+    return refuse(QStringLiteral("its leap indicator says the server's clock is not "
+                                 "synchronised"));
+  if (Mode != 4)
+    return refuse(QStringLiteral("it is no server's reply (mode %1)").arg(Mode));
   if (Reply[1] == 0 || Reply[1] > 15)
-    return false;
+    return refuse(QStringLiteral("its stratum %1 is no valid one").arg(Reply[1]));
   if (Word(&Reply[32]) == 0 || Word(&Reply[40]) == 0)
-    return false;
-  return ours;
+    return refuse(QStringLiteral("it carries no time"));
+  if (!ours)
+    return refuse(QStringLiteral("it does not answer this request (its originate time is not "
+                                 "the request's)"));
+  return true;
 }
 
 bool TSNTPSend::Exchange(double &t1) {
-  if (InQuery)
+  // No query starts inside another wait (the window is served through it).
+  if (InQuery || NetworkWaitRunning()) {
+    Failure = TFailure::Busy;
     return false;
+  }
   KissCode.clear();
+  RefusalReason.clear();
+  Failure = TFailure::NotReached;
   InQuery = true;
   ++QueriesWaiting;
+  const TNetworkWait waiting;
   const struct TClear {
     bool &Flag;
     ~TClear() {
@@ -118,6 +142,7 @@ bool TSNTPSend::Exchange(double &t1) {
   // on for the real one within the same time-out.
   QElapsedTimer waited;
   waited.start();
+  Failure = TFailure::NoAnswer;
   for (;;) {
     const int left = int(TimeoutMs - waited.elapsed());
     if (left <= 0 || !Socket->WaitForData(left))
@@ -131,8 +156,10 @@ bool TSNTPSend::Exchange(double &t1) {
     if (!sender.isEqual(Socket->Peer(), QHostAddress::TolerantConversion) ||
         senderPort != Socket->PeerPort())
       continue;
-    if (!AcceptReply(ReceiveBuffer, seconds, fraction))
+    if (!AcceptReply(ReceiveBuffer, seconds, fraction)) {
+      Failure = TFailure::ReplyRefused;
       return false;
+    }
     // The reply arrived when the system stamped it, however long the window's
     // events (a long handler, an open box) kept it unread; no reply arrives
     // before its request left.
@@ -148,8 +175,14 @@ bool TSNTPSend::Exchange(double &t1) {
     // here as ending now: the offset is then off by at most half of it, and the
     // window's events may have stretched it by any time. Only a short one is a
     // measure of the server's time.
-    if (age < 0 && d * kNtpSecondsPerDay * 1000 > kUnstampedRoundTripMs)
+    if (age < 0 && d * kNtpSecondsPerDay * 1000 > kUnstampedRoundTripMs) {
+      Failure = TFailure::ReplyRefused;
+      RefusalReason = QStringLiteral("it came without an arrival stamp after a round trip of "
+                                     "%1 ms, too long to measure the server's time by")
+                          .arg(std::lround(d * kNtpSecondsPerDay * 1000));
       return false;
+    }
+    Failure = TFailure::None;
     ServerTime = t3 + d / 2;
     Offset = ((t2 - t1) + (t3 - t4)) / 2 * kNtpSecondsPerDay;
     Delay = d * kNtpSecondsPerDay;

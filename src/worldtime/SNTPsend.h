@@ -28,7 +28,10 @@ public:
   double Delay = 0;                  // round trip less the server's hold time
   double MaxSyncDifference = 7200.0; // seconds: the largest gap the clock is set across
   QString Host = QStringLiteral("127.0.0.1");
-  int32_t TimeoutMs = 5000;
+  // How long a query waits for the answer: every new client's is DefaultTimeoutMs
+  // (tests that hold a server's answer lengthen it).
+  static inline int32_t DefaultTimeoutMs = 5000;
+  int32_t TimeoutMs = DefaultTimeoutMs;
   // The server's port: the "ntp" service unless a test points every new client
   // elsewhere through DefaultPort.
   static inline uint16_t DefaultPort = 123;
@@ -60,8 +63,18 @@ public:
   // The kiss code (such as "RATE" or "DENY") when the last query was answered by
   // a kiss-of-death reply, the server's request to stop asking; else empty.
   QByteArray KissCode;
+  // How the last query failed (None after an answer): another wait ran (a
+  // download or a time query), the server could not be reached (its name not
+  // found, no network), no answer came within TimeoutMs, or the reply was
+  // refused (RefusalReason says why).
+  enum class TFailure { None, Busy, NotReached, NoAnswer, ReplyRefused };
+  TFailure Failure = TFailure::None;
+  // Why the last reply was refused, in a few words ("its leap indicator says
+  // the server's clock is not synchronised"); empty when none was.
+  QString RefusalReason;
   // True while a query waits for its answer. A query asked for meanwhile (from
-  // an event served during the wait) fails at once without sending anything.
+  // an event served during the wait), or while a download waits, fails at once
+  // without sending anything.
   bool Querying() const { return InQuery; }
   // True while any client's query waits: what must not run inside one waits too.
   static bool AnyQuerying() { return QueriesWaiting > 0; }

@@ -18,7 +18,10 @@ protected:
     ASSERT_TRUE(Client->isConnected());
     SetTimeServiceBus(Client.get());
   }
-  void TearDown() override { SetTimeServiceBus(nullptr); }
+  void TearDown() override {
+    SetTimeServiceBus(nullptr);
+    SetTimeServiceLimitHook(nullptr);
+  }
 
   TPrivateBus Bus;
   std::unique_ptr<QDBusConnection> Client;
@@ -102,6 +105,39 @@ TEST_F(TimeServiceTest, AnUnaskedSettingAllowsNoPasswordPrompt) {
   EXPECT_EQ(setter.FailureReason().toStdString(),
             "The time service asks for a password to set the clock, and only the user's own Set "
             "Time asks for one.");
+}
+
+// A setting the user did not start waits seconds for the service, not as long as
+// a password prompt may take; one that never answers fails and says so.
+TEST_F(TimeServiceTest, AnUnaskedSettingWaitsAShortLimit) {
+  struct TLimit {
+    QString Method;
+    bool MayAsk;
+    int Ms;
+  };
+  QList<TLimit> limits;
+  SetTimeServiceLimitHook([&](const QString &method, bool mayAsk, int limitMs) {
+    limits << TLimit{method, mayAsk, limitMs};
+    // The service below never answers: the test waits a moment, not the limit.
+    return mayAsk ? limitMs : 300;
+  });
+  TSystemClockSetter setter([](qint64) { return false; });
+  {
+    TFakeTimeService answering(Bus);
+    EXPECT_TRUE(setter.MoveBy(kLead));
+  }
+  TFakeTimeService silent(Bus);
+  silent.HoldAnswers(600000);
+  EXPECT_FALSE(setter.MoveByUnasked(kLead));
+  SetTimeServiceLimitHook(nullptr);
+  EXPECT_EQ(setter.FailureReason().toStdString(), "The time service did not answer within 0.3 s.");
+  ASSERT_EQ(limits.size(), 2);
+  EXPECT_EQ(limits[0].Method, "SetTime");
+  EXPECT_TRUE(limits[0].MayAsk);
+  EXPECT_EQ(limits[0].Ms, 120000); // time to type a password
+  EXPECT_FALSE(limits[1].MayAsk);
+  EXPECT_GE(limits[1].Ms, 1000);
+  EXPECT_LE(limits[1].Ms, 15000);
 }
 
 TEST_F(TimeServiceTest, NoServiceOnTheBusFailsAndSaysSo) {

@@ -11,6 +11,7 @@
 #include "support/PrivateTimeService.h"
 #include "support/WindowFixture.h"
 #include "timer/TimerFixture.h"
+#include "tools/RssPage.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/SntpResponder.h"
 
@@ -88,6 +89,7 @@ protected:
     SetClockSetter(nullptr);
     SetConnectionState(nullptr);
     TSNTPSend::DefaultPort = 123;
+    TSNTPSend::DefaultTimeoutMs = 5000;
     WindowFixture::TearDown();
   }
   void StartAt(int h, int m, int s) {
@@ -125,10 +127,11 @@ TEST_F(OnlineTasks, TheFirstSecond45IsSkippedTheNextFetchesEverything) {
   EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/daily.xml", "/feed", "/news2008.rtf"}));
   EXPECT_TRUE(Form->NewsCheckedOnce);
   EXPECT_EQ(Form->NewsTickCount, 2);
-  // The clock was synchronised through the atomic-clock window, made once.
+  // The clock was synchronised through an atomic-clock window of the run's own:
+  // the user's window is not made for it.
   EXPECT_EQ(Setter.Calls.size(), 1u);
   EXPECT_TRUE(Form->AtomicSyncDone);
-  EXPECT_FALSE(Form->AtomicFormPending);
+  EXPECT_TRUE(Form->AtomicFormPending);
   EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")
                   ->text()
                   .startsWith("PC Clock Synchronized: "))
@@ -423,6 +426,13 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
   const QDBusConnection client =
       bus.Started() ? bus.Connect(QStringLiteral("program")) : QDBusConnection(QString());
   SetTimeServiceBus(&client);
+  // The limit each request passes to the service, lengthened here so that the
+  // held answer comes after the test's ticks, however slowly they run.
+  QList<int> limits;
+  SetTimeServiceLimitHook([&](const QString &, bool, int limitMs) {
+    limits << limitMs;
+    return 60000;
+  });
   TSystemClockSetter system([](auto) { return false; }); // no right to set the clock
   TScriptedCaptioned captioned;
   TRecordingSoundPlayer sound;
@@ -455,6 +465,7 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
       continue;
     }
     std::unique_ptr<TFakeTimeService> timeService;
+    limits.clear();
     if (service) {
       timeService = std::make_unique<TFakeTimeService>(bus);
       timeService->Refuse(QString::fromLatin1(row.Refusal), QStringLiteral("Interactive "
@@ -495,8 +506,7 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
     };
     TickAt(9, 58, 45); // the start-up's own second 45
     // The held answer comes after the test's ticks, however slowly they run.
-    Form->CreateAtomicForm();
-    Form->AtomicForm->Client.TimeoutMs = 60000;
+    TSNTPSend::DefaultTimeoutMs = 60000;
 
     // The test's ticks: a second of the clock each, while an answer is held.
     const QDateTime holdEnd(QDate(2024, 3, 2), row.HoldUntil);
@@ -549,6 +559,9 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
       EXPECT_TRUE(timeService->Calls()[0].endsWith(" true false"))
           << timeService->Calls()[0].toStdString();
       EXPECT_EQ(timeService->PromptsAllowed(), QList<bool>{false});
+      // Asked without a prompt, it waits seconds, not as long as a password would.
+      ASSERT_EQ(limits.size(), 1);
+      EXPECT_LE(limits[0], 15000);
     } else {
       ASSERT_EQ(Setter.Calls.size(), 1u);
       // The reply's arrival is the moment it came (the hold's end), whatever the
@@ -574,6 +587,295 @@ TEST_F(OnlineTasks, TheClocksChimesAndAlarmsGoOnThroughTheTasksWaits) {
       EXPECT_EQ(Paths.count("/news2008.ini"), 2);
     }
   }
+  SetClockSetter(&Setter);
+  SetTimeServiceBus(nullptr);
+  SetTimeServiceLimitHook(nullptr);
+}
+
+// What holds the user's waits in the tests below: a path of the web server, the
+// time server's answer, or the time service's. The ticks of the test's own timer
+// move the injected clock a second each while an answer is held, until the
+// hold's end, and keep what they saw.
+class UsersWaits : public OnlineTasks {
+protected:
+  void SetUp() override {
+    OnlineTasks::SetUp();
+    Http.OnRequest = [this](const QByteArray &path) {
+      Paths << QString::fromLatin1(path);
+      if (QString::fromLatin1(path) != HeldPath || !HoldingHttp)
+        return;
+      Held = true;
+      // The web server answers on this thread: the window's events go on here.
+      while (HoldingHttp)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
+    TSNTPSend::DefaultPort = TimeServer.Port;
+    TSNTPSend::DefaultTimeoutMs = 60000;
+    Begin();
+  }
+  // A new window, past the start-up's own second 45.
+  void Begin() {
+    Form.reset();
+    StartAt(9, 58, 30);
+    Form->CaptionClock = true;
+    Form->ClockSyncEnabled = true;
+    TickAt(9, 58, 45);
+    Paths.clear();
+    Captions.clear();
+    Held = false;
+    TimeServer.Requests = 0;
+  }
+  // Ticks while an answer is held, a second of the clock each, to `end`; then
+  // the answer is let go.
+  void TickThroughTheWaitTo(const QTime &end, const std::function<bool()> &serviceWaiting = {}) {
+    const QDateTime holdEnd(QDate(2024, 3, 2), end);
+    QObject::connect(&Ticks, &QTimer::timeout, [this, holdEnd, serviceWaiting] {
+      const bool waiting = Held.load() || (serviceWaiting && serviceWaiting());
+      if (!waiting || Clock.Now() >= holdEnd)
+        return;
+      Clock.Advance(1000);
+      Form->Timer1Timer();
+      Captions << Form->windowTitle();
+      NewsFetchesInside = int(Paths.count("/news2008.ini"));
+      if (Clock.Now() < holdEnd)
+        return;
+      Release();
+      if (ReleaseService)
+        ReleaseService();
+    });
+    Ticks.start(1);
+  }
+  void Release() { HoldingHttp = HoldingTime = false; }
+
+  std::atomic<bool> HoldingHttp{false}, HoldingTime{false}, Held{false};
+  QString HeldPath;
+  TResponder TimeServer{[this](const QByteArray &request) {
+    if (HoldingTime.load()) {
+      Held = true;
+      while (HoldingTime.load())
+        QThread::msleep(2);
+    }
+    return Server(0.5)(request);
+  }};
+  QTimer Ticks;
+  QStringList Captions;
+  int NewsFetchesInside = -1;
+  std::function<void()> ReleaseService;
+};
+
+// The waits the user starts, each held from 9:59:40 to 10:00:05: the caption's
+// seconds move through the wait, the alarm due at 9:59:50 rings then, the 10:00
+// chime sounds at 10:00:00, and the online tasks that fell due at 9:59:45 start
+// no run inside the wait: they run once, after it.
+TEST_F(UsersWaits, TheClocksChimesAndAlarmsGoOnThroughTheUsersWaits) {
+  enum class THold { Http, TimeServer };
+  using TStep = std::function<void(TForm1 &)>;
+  const auto feedList = [](TForm1 &f) {
+    EnsurePageBuilt(f, TForm1::RSSPage);
+    f.Rss().BitBtn18Click();
+  };
+  const auto atomicWindow = [](TForm1 &f) {
+    f.AtomicClock1Click();
+    f.AtomicForm->ComboBox1->setEditText("127.0.0.1");
+  };
+  struct Row {
+    const char *Name;
+    THold Hold;
+    const char *Path; // the web server's path held
+    TStep Prepare, Start;
+    int Fetches;     // of news2008.ini by the user's own action
+    size_t Settings; // of the clock by the user's own action
+  } const rows[] = {
+      {"the feed list", THold::Http, "/feed", nullptr, feedList, 0, 0},
+      {"a feed chosen on the RSS page", THold::Http, "/feed", feedList,
+       [](TForm1 &f) { f.Rss().ComboBox10Change(); }, 0, 0},
+      {"a feed's Refresh", THold::Http, "/feed", feedList,
+       [](TForm1 &f) { f.Rss().RSSRefreshClick(); }, 0, 0},
+      {"the rates from the news button", THold::Http, "/daily.xml",
+       [](TForm1 &f) { EnsurePageBuilt(f, TForm1::HelpPage); }, [](TForm1 &f) { f.BitBtn7Click(); },
+       1, 0},
+      {"Show Time in the Atomic Clock window", THold::TimeServer, "", atomicWindow,
+       [](TForm1 &f) { f.AtomicForm->BitBtn1Click(); }, 0, 0},
+      {"Set Time in the Atomic Clock window", THold::TimeServer, "", atomicWindow,
+       [](TForm1 &f) { f.AtomicForm->BitBtn2Click(); }, 0, 1},
+  };
+  TScriptedCaptioned captioned;
+  TRecordingSoundPlayer sound;
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.Name);
+    Begin();
+    Form->ChimeChoice = 6; // Big Ben
+    TAlarmSlot &alarm = Form->AlarmSlots[1];
+    alarm = TAlarmSlot();
+    alarm.AlarmOn = alarm.AlarmTime = true;
+    alarm.Hours = 9;
+    alarm.Minutes = 59;
+    alarm.Seconds = 50;
+    alarm.Sound = 3;
+    alarm.Note = QStringLiteral("Tea");
+    QDateTime alarmAt, chimeAt;
+    captioned.Shown.clear();
+    captioned.Answer(ModalResult::Abort);
+    captioned.WhileOpen = [&] { alarmAt = Clock.Now(); };
+    sound.Calls.clear();
+    sound.OnPlay = [&] {
+      if (sound.Calls.last().contains("BIG BEN") && !chimeAt.isValid())
+        chimeAt = Clock.Now();
+    };
+    if (row.Prepare)
+      row.Prepare(*Form);
+    TickAt(9, 59, 40);
+    Paths.clear();
+    Setter.Calls.clear();
+    HeldPath = QString::fromLatin1(row.Path);
+    HoldingHttp = row.Hold == THold::Http;
+    HoldingTime = row.Hold == THold::TimeServer;
+    TickThroughTheWaitTo(QTime(10, 0, 5));
+    row.Start(*Form);
+    Ticks.stop();
+    Ticks.disconnect();
+    Release();
+    ASSERT_TRUE(Held.load()) << "nothing waited for the held answer";
+
+    // Every tick inside the wait ran and showed its second in the caption.
+    ASSERT_EQ(Captions.size(), 25);
+    for (int i = 0; i < 25; ++i) {
+      const QString second = QTime(9, 59, 41).addSecs(i).toString("h:mm:ss");
+      EXPECT_TRUE(Captions[i].contains(second)) << Captions[i].toStdString();
+    }
+    EXPECT_EQ(alarmAt, QDateTime(QDate(2024, 3, 2), QTime(9, 59, 50)));
+    EXPECT_EQ(captioned.Shown.size(), 1);
+    EXPECT_EQ(chimeAt, QDateTime(QDate(2024, 3, 2), QTime(10, 0, 0)));
+    // No run of the online tasks inside the wait; the one due runs after it, once.
+    EXPECT_EQ(NewsFetchesInside, row.Fetches) << "a tick inside the wait started a run";
+    EXPECT_EQ(Form->TicksRunning, 0);
+    EXPECT_EQ(TimeServer.Requests, row.Hold == THold::TimeServer ? 1 : 0);
+    EXPECT_EQ(Setter.Calls.size(), row.Settings);
+    TickAt(10, 0, 6);
+    EXPECT_EQ(Paths.count("/news2008.ini"), row.Fetches + 1);
+    TickAt(10, 0, 7);
+    TickAt(10, 1, 45);
+    EXPECT_EQ(Paths.count("/news2008.ini"), row.Fetches + 1);
+    EXPECT_EQ(Setter.Calls.size(), row.Settings + 1);
+  }
+}
+
+// A scheduled run leaves the user's open Atomic Clock window as it is: shown, with
+// the server the user typed; a Set Time clicked there while the run downloads is
+// refused with a line saying why, and runs nothing inside the download's wait.
+TEST_F(UsersWaits, AScheduledRunLeavesTheUsersAtomicClockWindowAlone) {
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("localhost");
+  ASSERT_TRUE(atomic.isVisible());
+  HeldPath = "/daily.xml";
+  HoldingHttp = true;
+  QString refusal;
+  int setterCallsInside = -1;
+  // The user clicks Set Time once the run waits for the rates.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!Held.load())
+      return;
+    poll.stop();
+    atomic.BitBtn2->click();
+    refusal = atomic.Label5->text();
+    setterCallsInside = int(Setter.Calls.size());
+    Release();
+  });
+  poll.start(1);
+  TickAt(9, 59, 45);
+  ASSERT_TRUE(Held.load());
+  EXPECT_EQ(setterCallsInside, 0);
+  EXPECT_EQ(refusal.toStdString(), "Not asked: a download or another time query is still running. "
+                                   "Try again once it has finished.");
+  // The run set the clock through a window of its own.
+  EXPECT_EQ(Setter.Calls.size(), 1u);
+  EXPECT_EQ(TimeServer.Requests, 1);
+  EXPECT_TRUE(atomic.isVisible());
+  EXPECT_EQ(atomic.ComboBox1->currentText(), "localhost");
+  EXPECT_TRUE(atomic.Label1->text().startsWith("Synchronized: Saturday, 2 March 2024 at 9:59"))
+      << atomic.Label1->text().toStdString();
+  // The window answers the user's own Set Time afterwards, in view.
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  atomic.BitBtn2Click();
+  EXPECT_EQ(Setter.Calls.size(), 2u);
+  EXPECT_TRUE(atomic.isVisible());
+  EXPECT_FALSE(atomic.Label5->isVisibleTo(&atomic));
+}
+
+// Inside the wait for a feed the window stays in use, and what would start a
+// second download or a time query is refused with a message instead.
+TEST_F(UsersWaits, ASecondDownloadOrQueryAskedForInsideAWaitIsRefused) {
+  EnsurePageBuilt(*Form, TForm1::HelpPage);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  HeldPath = "/feed";
+  HoldingHttp = true;
+  QStringList pathsInside;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!Held.load())
+      return;
+    poll.stop();
+    Form->BitBtn7Click();    // the news and the rates
+    atomic.BitBtn1->click(); // Show Time
+    atomic.BitBtn2->click(); // Set Time
+    pathsInside = Paths;
+    Release();
+  });
+  poll.start(1);
+  EnsurePageBuilt(*Form, TForm1::RSSPage);
+  Form->Rss().BitBtn18Click();
+  ASSERT_TRUE(Held.load());
+  EXPECT_EQ(pathsInside, QStringList{"/feed"});
+  EXPECT_EQ(TimeServer.Requests, 0);
+  EXPECT_TRUE(Setter.Calls.empty());
+  ASSERT_EQ(Dialogs.Shown.size(), 1);
+  EXPECT_EQ(Dialogs.Shown[0].Text.toStdString(),
+            "Another download or a time query is still running: the news and the rates were not "
+            "downloaded. Try again once it has finished.");
+  EXPECT_EQ(atomic.Label5->text().toStdString(),
+            "Not asked: a download or another time query is still running. Try again once it "
+            "has finished.");
+  EXPECT_TRUE(atomic.Label5->isVisibleTo(&atomic));
+}
+
+// A "Synchronize PC Clock" run that falls due inside a long wait (the user's Set
+// Time waiting 90 s for the password) runs once the wait ends, though a later
+// second 45 passed inside it too.
+TEST_F(UsersWaits, ASynchronisationDueInsideA90SecondWaitRunsAfterIt) {
+  TPrivateBus bus;
+  if (!bus.Started())
+    GTEST_SKIP() << "dbus-daemon is not installed: no private bus for the time service";
+  const QDBusConnection client = bus.Connect(QStringLiteral("program"));
+  SetTimeServiceBus(&client);
+  TSystemClockSetter system([](auto) { return false; });
+  SetClockSetter(&system);
+  TFakeTimeService service(bus);
+  TickAt(9, 59, 45); // the news is checked: from now on only the set hours run
+  ASSERT_TRUE(Form->NewsCheckedOnce);
+  ASSERT_EQ(service.Calls().size(), 1);
+  Paths.clear();
+  TickAt(10, 0, 30);
+  Form->AtomicClock1Click();
+  Form->AtomicForm->ComboBox1->setEditText("127.0.0.1");
+  service.HoldAnswers(600000);
+  ReleaseService = [&] { service.Answer(); };
+  TickThroughTheWaitTo(QTime(10, 2, 0), [&] { return service.Waiting() > 0; });
+  Form->AtomicForm->BitBtn2Click();
+  Ticks.stop();
+  EXPECT_EQ(Captions.size(), 90);
+  EXPECT_EQ(NewsFetchesInside, 0);
+  ASSERT_EQ(service.Calls().size(), 2);
+  EXPECT_EQ(service.PromptsAllowed(), (QList<bool>{false, true}));
+  TickAt(10, 2, 1);
+  EXPECT_EQ(Paths.count("/news2008.ini"), 1);
+  EXPECT_EQ(service.Calls().size(), 3);
+  TickAt(10, 2, 2);
+  TickAt(10, 2, 45);
+  EXPECT_EQ(Paths.count("/news2008.ini"), 1);
   SetClockSetter(&Setter);
   SetTimeServiceBus(nullptr);
 }

@@ -110,6 +110,69 @@ QString ShownLine(const QWidget &window, const QString &start) {
   return QString();
 }
 
+// Each failure of the time query says which it was, in the window, for Show Time
+// and Set Time alike: no answer, a reply refused (and why), no server reached.
+TEST_F(AtomicFormTest, AFailedQuerySaysWhichFailureItWas) {
+  using TAnswer = std::function<QByteArray(const QByteArray &)>;
+  const auto spoilt = [](std::function<void(QByteArray &)> spoil) { return Server(2.5, spoil); };
+  struct Row {
+    const char *What;
+    TAnswer Answer;
+    const char *Host;
+    const char *Line; // after "The time server <host>"
+  } const rows[] = {
+      {"no answer", [](const QByteArray &) { return QByteArray(); }, "127.0.0.1",
+       " did not answer within 0.3 s."},
+      {"a reply to another request",
+       spoilt([](QByteArray &reply) { reply[24] = char(reply[24] ^ 1); }), "127.0.0.1",
+       " answered, but its reply was refused: it does not answer this request (its originate "
+       "time is not the request's)."},
+      {"no transmit time", spoilt([](QByteArray &reply) { std::memset(reply.data() + 40, 0, 8); }),
+       "127.0.0.1", " answered, but its reply was refused: it carries no time."},
+      {"leap indicator 3", spoilt([](QByteArray &reply) { reply[0] = char(0xDC); }), "127.0.0.1",
+       " answered, but its reply was refused: its leap indicator says the server's clock is not "
+       "synchronised."},
+      {"stratum 16", spoilt([](QByteArray &reply) { reply[1] = 16; }), "127.0.0.1",
+       " answered, but its reply was refused: its stratum 16 is no valid one."},
+      {"a kiss-of-death", Kiss("DENY"), "127.0.0.1",
+       " answered, but its reply was refused: the server asks for no more requests (DENY)."},
+      {"no such server", Server(2.5), "time.invalid",
+       " could not be reached (its name was not found, or no network)."},
+  };
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.What);
+    TResponder server(r.Answer);
+    atomic.Client.Port = server.Port;
+    atomic.Client.TimeoutMs = 300;
+    atomic.ComboBox1->setEditText(QString::fromLatin1(r.Host));
+    const std::string why = "The time server " + std::string(r.Host) + r.Line;
+    atomic.BitBtn1Click(); // Show Time
+    EXPECT_EQ(ShownLine(atomic, "The time server ").toStdString(), why);
+    atomic.BitBtn2Click(); // Set Time
+    EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), "Failed! " + why);
+    EXPECT_TRUE(Setter.Calls.empty());
+    // The whole line shows, however long the reason.
+    EXPECT_GE(atomic.Label5->height(), atomic.Label5->heightForWidth(atomic.Label5->width()));
+    EXPECT_LE(atomic.Label5->geometry().bottom(), atomic.height());
+    if (!qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR").isEmpty() &&
+        QString::fromLatin1(r.What) == "a reply to another request") {
+      atomic.show();
+      Settle();
+      atomic.grab().save(qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR") + "/atomic-refused.png");
+    }
+  }
+  // An answer clears the line.
+  TResponder server(Server(2.5));
+  atomic.Client.Port = server.Port;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  atomic.BitBtn1Click();
+  EXPECT_FALSE(atomic.Label5->isVisibleTo(&atomic));
+  EXPECT_TRUE(Setter.Calls.empty());
+}
+
 // A setting that did not happen says why, after "Failed!", in the log and in
 // the window; the next one that succeeds clears the window's line.
 TEST_F(AtomicFormTest, ARefusedSettingSaysWhy) {
@@ -193,8 +256,8 @@ public:
 // password). The service is asked to move the clock by the server's offset, so
 // the clock lands on the server's time however long the answer takes.
 // Meanwhile the window is painted, its PC time and the main window's caption
-// clock run, another Set Time is refused with a line saying so, and the answer
-// is what the window then says.
+// clock run, a scheduled synchronisation neither runs nor closes the window, and
+// the answer is what the window then says.
 TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
   TPrivateBus bus;
   if (!bus.Started())
@@ -232,6 +295,7 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
     TPaintCounter painted(atomic);
     QStringList titles, pcTimes;
     bool secondAsked = false, stillShown = false;
+    QString scheduledLine;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
       painted.Counting = service.Waiting() > 0;
@@ -242,6 +306,8 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
         secondAsked = true;
         Form->SynchroniseThroughAtomicForm();
         stillShown = atomic.isVisible();
+        EnsurePageBuilt(*Form, TForm1::HelpPage);
+        scheduledLine = PageControl<QLabel>(*Form, TForm1::HelpPage, "Help19")->text();
       }
       if (titles.isEmpty() || titles.last() != Form->windowTitle())
         titles << Form->windowTitle();
@@ -272,10 +338,12 @@ TEST_F(AtomicFormTest, SetTimeThroughTheTimeServiceKeepsTheWindowServed) {
     EXPECT_EQ(words[3], "true");
     EXPECT_NEAR(words[1].toLongLong() / 1e6, 10.5, 0.05);
 
+    // The scheduled one did not run inside the wait, and says so.
+    EXPECT_EQ(scheduledLine.toStdString(),
+              "PC Clock not set: A download or another time query was still running.");
     const QStringList lines = Log().trimmed().split("\r\n");
     ASSERT_GE(lines.size(), 2);
-    EXPECT_TRUE(lines[lines.size() - 2].contains("Set Time refused"))
-        << lines[lines.size() - 2].toStdString();
+    EXPECT_EQ(lines[lines.size() - 2], "NTP Server : 127.0.0.1");
     EXPECT_TRUE(lines.last().endsWith(c.Result)) << lines.last().toStdString();
     EXPECT_EQ(ShownLine(atomic, "Failed! ").toStdString(), c.Line);
     EXPECT_TRUE(atomic.BitBtn2->isEnabled());
