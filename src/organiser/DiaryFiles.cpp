@@ -45,7 +45,7 @@ DiaryEntry MakeDiaryEntry(const QString &text) {
 
 DiaryYear ParseDiaryYear(const QByteArray &bytes) {
   DiaryYear days;
-  const QStringList lines = Cp1252Lines(bytes, kDiarySlots);
+  const QStringList lines = TextFileLines(bytes, kDiarySlots);
   const qsizetype count = std::min<qsizetype>(lines.size(), kDiarySlots);
   for (qsizetype i = 0; i < count; ++i)
     days[static_cast<std::size_t>(i)] = LeftCharacters(lines.at(i), kDiaryEntryLength);
@@ -90,7 +90,7 @@ void TLegacyDiaryTable::Clear() {
 }
 
 void TLegacyDiaryTable::Read(const QByteArray &bytes) {
-  const QStringList lines = Cp1252Lines(bytes, kLegacyDiaryLines);
+  const QStringList lines = TextFileLines(bytes, kLegacyDiaryLines);
   const qsizetype count = std::min<qsizetype>(lines.size(), kLegacyDiaryLines);
   for (qsizetype i = 0; i < count; ++i) {
     const int slot = static_cast<int>(i / kLegacyDiaryYears) + 1;

@@ -123,7 +123,7 @@ QByteArray Cp1252Encode(const QString &text) {
   return bytes;
 }
 
-QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines) {
+QStringList TextFileLines(const QByteArray &bytes, qsizetype maxLines) {
   QStringList lines;
   // CR and LF are the same bytes in both encodings, so the lines split alike.
   const bool utf8 = StartsWithUtf8Mark(bytes);
@@ -153,11 +153,11 @@ bool ReadTextLines(const QString &path, QStringList &lines) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
     return false;
-  lines = Cp1252Lines(f.readAll());
+  lines = TextFileLines(f.readAll());
   return true;
 }
 
-QByteArray Cp1252TextBytes(const QStringList &lines) {
+QByteArray TextFileBytesOfLines(const QStringList &lines) {
   QString text;
   for (const QString &line : lines) {
     text += line;
@@ -167,7 +167,7 @@ QByteArray Cp1252TextBytes(const QStringList &lines) {
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines) {
-  return WriteFileAtomically(path, Cp1252TextBytes(lines));
+  return WriteFileAtomically(path, TextFileBytesOfLines(lines));
 }
 
 bool AppendTextLine(const QString &path, const QString &line) {

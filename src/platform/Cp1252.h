@@ -48,7 +48,7 @@ QString DecodeTextFile(const QByteArray &bytes);
 // are dropped. Bytes that start with the mark are UTF-8, any other Windows-1252.
 // A final line break does not add an empty last line. With maxLines (0 or more)
 // at most that many lines are read and the rest of the bytes is not looked at.
-QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines = -1);
+QStringList TextFileLines(const QByteArray &bytes, qsizetype maxLines = -1);
 
 // Reads a text file into lines (CR LF or LF; UTF-8 after a mark, else
 // Windows-1252). Returns false, with lines empty, when the file cannot be opened.
@@ -68,7 +68,7 @@ bool AppendTextLine(const QString &path, const QString &line);
 
 // The bytes WriteTextLines writes: each line followed by CR LF, the whole as
 // TextFileBytes encodes it.
-QByteArray Cp1252TextBytes(const QStringList &lines);
+QByteArray TextFileBytesOfLines(const QStringList &lines);
 
 // Sorting by name: a character Windows-1252 holds sorts by its byte, any other
 // after all of them by its code point, so Windows-1252 names keep the order

@@ -28,9 +28,9 @@ TEST(Cp1252, TableEntries) {
 }
 
 TEST(Cp1252, LinesSplitAtEveryKindOfBreak) {
-  EXPECT_EQ(Cp1252Lines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
-  EXPECT_EQ(Cp1252Lines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
-  EXPECT_EQ(Cp1252Lines(""), QStringList());
+  EXPECT_EQ(TextFileLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(TextFileLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
+  EXPECT_EQ(TextFileLines(""), QStringList());
 }
 
 TEST(Cp1252, WrittenLinesEndInCrLfAndReadBack) {
@@ -71,7 +71,7 @@ TEST(Cp1252, TextFileIsWindows1252WhenItFitsElseUtf8WithTheMark) {
   QStringList lines;
   ASSERT_TRUE(ReadTextLines(path, lines));
   EXPECT_EQ(lines, typed);
-  EXPECT_EQ(Cp1252Lines(FileBytes(path), 1), QStringList{typed[0]});
+  EXPECT_EQ(TextFileLines(FileBytes(path), 1), QStringList{typed[0]});
 }
 
 // Every file written before: bytes 0x80..0xFF read as Windows-1252, as before.
