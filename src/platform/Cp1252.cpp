@@ -91,7 +91,9 @@ QString FromValidUtf8(QByteArrayView bytes) {
   return decoder.decode(bytes);
 }
 
-QString DecodeUtf8(QByteArrayView bytes) {
+} // namespace
+
+QString Utf8Decode(QByteArrayView bytes) {
   QString text;
   qsizetype start = 0, i = 0;
   while (i < bytes.size()) {
@@ -107,8 +109,7 @@ QString DecodeUtf8(QByteArrayView bytes) {
   return start == 0 ? FromValidUtf8(bytes) : text + FromValidUtf8(bytes.sliced(start));
 }
 
-// Text to UTF-8, each kept byte written back as itself.
-QByteArray EncodeUtf8(const QString &text) {
+QByteArray Utf8Encode(const QString &text) {
   qsizetype start = 0;
   QByteArray bytes;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -125,6 +126,7 @@ QByteArray EncodeUtf8(const QString &text) {
   return bytes + QStringView(text).sliced(start).toUtf8();
 }
 
+namespace {
 // The UTF-16 offsets after each character as the user sees it (a grapheme: an
 // emoji, a flag, a letter with its combining accents), in order.
 template <typename Visit> void ForEachCharacterEnd(const QString &text, Visit visit) {
@@ -163,12 +165,12 @@ QByteArray TextFileBytes(const QString &text) {
     if (!StartsWithUtf8Mark(bytes))
       return bytes;
   }
-  return QByteArray(kUtf8Mark, 3) + EncodeUtf8(text);
+  return QByteArray(kUtf8Mark, 3) + Utf8Encode(text);
 }
 
 QString DecodeTextFile(const QByteArray &bytes) {
   if (StartsWithUtf8Mark(bytes))
-    return DecodeUtf8(QByteArrayView(bytes).sliced(3));
+    return Utf8Decode(QByteArrayView(bytes).sliced(3));
   return Cp1252Decode(bytes);
 }
 
@@ -240,7 +242,7 @@ QStringList TextFileLines(const QByteArray &bytes, qsizetype maxLines) {
   // CR and LF are the same bytes in both encodings, so the lines split alike.
   const bool utf8 = StartsWithUtf8Mark(bytes);
   const auto decode = [utf8](const QByteArray &line) {
-    return utf8 ? DecodeUtf8(line) : Cp1252Decode(line);
+    return utf8 ? Utf8Decode(line) : Cp1252Decode(line);
   };
   qsizetype start = utf8 ? 3 : 0;
   const qsizetype n = bytes.size();
@@ -306,7 +308,7 @@ bool AppendTextLine(const QString &path, const QString &line) {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
     return false;
   const qint64 before = f.size();
-  const QByteArray bytes = (utf8 ? EncodeUtf8(line) : Cp1252Encode(line)) + "\r\n";
+  const QByteArray bytes = (utf8 ? Utf8Encode(line) : Cp1252Encode(line)) + "\r\n";
   if (f.write(bytes) != bytes.size()) {
     f.resize(before);
     return false;

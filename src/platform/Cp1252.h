@@ -40,6 +40,12 @@ QString FirstCharacterNotInCp1252(const QString &text);
 inline constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 bool StartsWithUtf8Mark(const QByteArrayView bytes);
 
+// UTF-8 bytes (after the mark) to text and back: a byte that is no part of
+// valid UTF-8 is read as U+DC00 + byte and written back as that byte; a U+FEFF
+// at the start is a character, not a mark.
+QString Utf8Decode(QByteArrayView bytes);
+QByteArray Utf8Encode(const QString &text);
+
 // The bytes of a whole text file: Windows-1252 when it holds every character,
 // else the mark followed by UTF-8. The one place where that choice is made. A
 // text beginning with the mark's own characters in Windows-1252 ("ï»¿") is
