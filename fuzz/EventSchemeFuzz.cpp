@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
   // What is written reads back as it was (built names included).
   auto again = std::make_unique<TSchemeFileContent>();
-  ParseEventScheme(Cp1252TextBytes(EventSchemeLines(*table)), *again);
+  ParseEventScheme(TextFileBytesOfLines(EventSchemeLines(*table)), *again);
   Check(again->Version == QStringLiteral("7.00") && again->Count == table->Count);
   for (int i = 1; i <= table->Count; ++i)
     Check(again->Entries[i] == table->Slots[i]);
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
       StoreEventDialogInput(table->Slots[1], input, false);
     EventNameExists(*table, table->Count, input.Name);
     Check(DeleteStoredEvent(*table, table->Count));
-    ParseEventScheme(Cp1252TextBytes(EventSchemeLines(*table)), *again);
+    ParseEventScheme(TextFileBytesOfLines(EventSchemeLines(*table)), *again);
     Check(again->Count == table->Count);
     for (int i = 1; i <= table->Count; ++i)
       Check(again->Entries[i] == table->Slots[i]);

@@ -19,7 +19,7 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-  const QStringList lines = Cp1252Lines(bytes);
+  const QStringList lines = TextFileLines(bytes);
   TTimeZoneList zones;
   zones.Lines = lines;
   for (int z = -1; z <= zones.Count() + 1 && z < 200; ++z) {

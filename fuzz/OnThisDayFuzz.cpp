@@ -16,16 +16,16 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-  const QStringList source = Cp1252Lines(bytes);
+  const QStringList source = TextFileLines(bytes);
   for (const QString &line : source)
     Check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
   Check(OnThisDayDayLines(source, 0).isEmpty() && OnThisDayDayLines(source, 367).isEmpty());
   for (int n = 1; n <= 366; ++n) {
     const QStringList day = OnThisDayDayLines(source, n);
     Check(day.size() == 10);
-    const QByteArray file = Cp1252TextBytes(day);
+    const QByteArray file = TextFileBytesOfLines(day);
     Check(file.count("\r\n") == 10);
-    Check(Cp1252Lines(file) == day);
+    Check(TextFileLines(file) == day);
     if (10 * qsizetype(n) >= source.size() + 10)
       break; // every later day is ten empty lines, as the last one checked
   }

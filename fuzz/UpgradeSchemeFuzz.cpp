@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(newLines.size() ==
           2 + (oldLines.size() - 2 > 0 ? oldLines.size() - 2 : 0) + extraLines.size());
     auto content = std::make_unique<TSchemeFileContent>();
-    ParseEventScheme(Cp1252TextBytes(newLines), *content);
+    ParseEventScheme(TextFileBytesOfLines(newLines), *content);
     Check(content->Version == QStringLiteral("6.00"));
     Check(content->Count >= 0 && content->Count <= kMaxStoredEvents);
     // The old file's entries come first, unchanged.

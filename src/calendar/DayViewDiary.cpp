@@ -5,6 +5,7 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/DateTexts.h"
 #include "organiser/DiaryStore.h"
+#include "ui/BoxText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@ constexpr const char *kDiaryDayNames[7] = {"Monday", "Tuesday",  "Wednesday", "T
 // Sets a box's text only when it differs, so that an unchanged box keeps its
 // cursor and its change handler does not run for nothing.
 void ShowEntry(QPlainTextEdit *box, const QString &text) {
-  if (box->toPlainText() != text)
+  if (BoxText(box) != text)
     box->setPlainText(text);
 }
 
@@ -130,7 +131,7 @@ void TCalendarPage::SaveDiaryPosition() {
   std::array<QString, 7> texts;
   const auto memos = WeeklyDiaryMemos();
   for (std::size_t k = 0; k < 7; ++k)
-    texts[k] = memos[k]->toPlainText();
+    texts[k] = BoxText(memos[k]);
   Diary.StoreDiaryWeek(Form.ShownYear, CalDayOfYear(Form.ShownDay, Form.ShownMonth, Form.ShownYear),
                        Form.ShownWeekday, texts);
 }

@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
+#include "ui/BoxText.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -186,12 +187,12 @@ void TCalendarPage::ShowDiaryLengthCounter(const QString &boxText) {
 
 void TCalendarPage::Memo4Change() {
   if (Memo4)
-    ShowDiaryLengthCounter(Memo4->toPlainText());
+    ShowDiaryLengthCounter(BoxText(Memo4));
 }
 
 void TCalendarPage::TransMemo2Change() {
   if (TransMemo2)
-    ShowDiaryLengthCounter(TransMemo2->toPlainText());
+    ShowDiaryLengthCounter(BoxText(TransMemo2));
 }
 
 void TCalendarPage::ShowStatisticsLines(const QString &counts, const QString &summary) {

@@ -1,5 +1,7 @@
 #include "calendar/DayViewTexts.h"
 
+#include "platform/Cp1252.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -163,9 +165,9 @@ QString SunConstantLine(bool Above) {
 }
 
 QString DiaryLengthCounterText(const QString &Title, const QString &BoxText) {
-  // The box stores a line break as CR LF: a "\n" counts two, a "\r\n" two as well.
-  QString stored = BoxText;
-  stored.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  const qsizetype length = stored.size() + stored.count(QLatin1Char('\n'));
+  // Counted as the box's limit counts: characters as the user sees them (an
+  // emoji, a flag, a letter with its accent), a line break one, as it is stored
+  // as one blank.
+  const qsizetype length = CharacterCount(BoxText);
   return Title + QStringLiteral(" (") + QString::number(length) + QStringLiteral("/255)");
 }

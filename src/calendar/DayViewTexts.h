@@ -71,5 +71,6 @@ QString SunConstantLine(bool Above); // "Sun constantly above horizon!" / "... b
 // ----------------------------------------------------------- diary counter
 
 // "Monday 5 January 2009 (10/255)": the day title and the number of characters of
-// the day box's text, a line break counting two (as the box stores it).
+// the day box's text, counted as the box's limit counts them (CharacterCount: an
+// emoji or a flag is one, a line break one).
 QString DiaryLengthCounterText(const QString &Title, const QString &BoxText);

@@ -131,7 +131,7 @@ int SplitOnThisDay(const QString &programFolder) {
   for (int n = 1; n <= 366; ++n) {
     const QString file =
         ResolvePath(programFolder + OnThisDayRelativeBaseOfNumber(n) + QStringLiteral(".TXT"));
-    const QByteArray bytes = Cp1252TextBytes(OnThisDayDayLines(source, n));
+    const QByteArray bytes = TextFileBytesOfLines(OnThisDayDayLines(source, n));
     if (DayFileMayBeSplitOver(file, bytes))
       set.Write(file, bytes);
   }

@@ -19,6 +19,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
+#include "ui/BoxText.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -33,7 +34,7 @@ namespace {
 
 // The day's text as lines, the way the day file holds them.
 QStringList MemoLines(const QPlainTextEdit *memo) {
-  const QString text = memo->toPlainText();
+  const QString text = BoxText(memo);
   return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
@@ -90,7 +91,7 @@ void TOnThisDayPage::LoadOnThisDayFile(const QString &fileBase) {
   if (!ReadTextLines(ResolvePath(file), lines))
     throw EAppError(QStringLiteral("Unable to read ") + file);
   ShowLines(Memo1, lines);
-  ShownDayText = Memo1->toPlainText();
+  ShownDayText = BoxText(Memo1);
   OnThisDayFileBase = fileBase;
 }
 
@@ -99,7 +100,7 @@ QString TOnThisDayPage::DayFileBaseOf(const QDate &date) const {
 }
 
 bool TOnThisDayPage::DayTextUnsaved() const {
-  return !OnThisDayFileBase.isEmpty() && Memo1 && Memo1->toPlainText() != ShownDayText;
+  return !OnThisDayFileBase.isEmpty() && Memo1 && BoxText(Memo1) != ShownDayText;
 }
 
 bool TOnThisDayPage::DayTextMayGiveWay(const QDate &date) {
@@ -118,7 +119,7 @@ bool TOnThisDayPage::ConfirmDayTextChanges() {
     return SaveDayText();
   case TMsgResult::No:
     // Let go: whatever comes next may replace it.
-    ShownDayText = Memo1->toPlainText();
+    ShownDayText = BoxText(Memo1);
     return true;
   default:
     return false;
@@ -163,7 +164,7 @@ bool TOnThisDayPage::SaveDayText() {
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
   if (SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1))) {
-    ShownDayText = Memo1->toPlainText();
+    ShownDayText = BoxText(Memo1);
     return true;
   }
   MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),
@@ -179,7 +180,7 @@ void TOnThisDayPage::ToolButton27Click() {
   switch (result) {
   case TOnThisDayRestore::Restored:
     ShowLines(Memo1, lines);
-    ShownDayText = Memo1->toPlainText();
+    ShownDayText = BoxText(Memo1);
     return;
   case TOnThisDayRestore::Failed:
     MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),

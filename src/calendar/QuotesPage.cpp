@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
+#include "ui/BoxText.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -43,7 +44,7 @@ void TOnThisDayPage::BufferToEditor() {
 }
 
 TQuotationTexts TOnThisDayPage::EditorTexts() const {
-  return {Memo3->toPlainText(), AuthorEdit->text(), CategoryEdit->text()};
+  return {BoxText(Memo3), AuthorEdit->text(), CategoryEdit->text()};
 }
 
 void TOnThisDayPage::RefreshQuotationViews() {

@@ -12,6 +12,7 @@
 #include "platform/PathResolver.h"
 #include "platform/UrlOpener.h"
 #include "tools/DesktopTools.h"
+#include "ui/BoxText.h"
 #include "ui/ImageLists.h"
 
 #include <QApplication>
@@ -144,7 +145,7 @@ TContactRecord TContactsPage::ContactFromFields() const {
   const auto edits = ContactEdits();
   for (int k = 0; k < 19; ++k)
     record[k] = MakeContactField(edits[static_cast<std::size_t>(k)]->text());
-  record[cfComments] = MakeContactField(MemoEdit->toPlainText());
+  record[cfComments] = MakeContactField(BoxText(MemoEdit));
   record[cfType] = PersonalRad1->isChecked() ? QStringLiteral("0") : QStringLiteral("1");
   return record;
 }

@@ -23,9 +23,8 @@ int DiaryYearLength(int year) {
 
 DiaryEntry MakeDiaryEntry(const QString &text) {
   QString entry;
-  entry.reserve(std::min<qsizetype>(text.size(), kDiaryEntryLength));
-  qsizetype characters = 0;
-  for (qsizetype i = 0; i < text.size() && characters < kDiaryEntryLength; ++i, ++characters) {
+  entry.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::ParagraphSeparator ||
         c == QChar::LineSeparator) {
@@ -35,17 +34,16 @@ DiaryEntry MakeDiaryEntry(const QString &text) {
       entry += QLatin1Char(' ');
     } else {
       entry += c;
-      // The two halves of a surrogate pair (an emoji) are one character.
-      if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-        entry += text.at(++i);
     }
   }
-  return entry;
+  // Cut between whole characters as the user sees them (an emoji, a flag, a
+  // letter with its accent), as the box's limit counts them.
+  return LeftCharacters(entry, kDiaryEntryLength);
 }
 
 DiaryYear ParseDiaryYear(const QByteArray &bytes) {
   DiaryYear days;
-  const QStringList lines = Cp1252Lines(bytes, kDiarySlots);
+  const QStringList lines = TextFileLines(bytes, kDiarySlots);
   const qsizetype count = std::min<qsizetype>(lines.size(), kDiarySlots);
   for (qsizetype i = 0; i < count; ++i)
     days[static_cast<std::size_t>(i)] = LeftCharacters(lines.at(i), kDiaryEntryLength);
@@ -90,7 +88,7 @@ void TLegacyDiaryTable::Clear() {
 }
 
 void TLegacyDiaryTable::Read(const QByteArray &bytes) {
-  const QStringList lines = Cp1252Lines(bytes, kLegacyDiaryLines);
+  const QStringList lines = TextFileLines(bytes, kLegacyDiaryLines);
   const qsizetype count = std::min<qsizetype>(lines.size(), kLegacyDiaryLines);
   for (qsizetype i = 0; i < count; ++i) {
     const int slot = static_cast<int>(i / kLegacyDiaryYears) + 1;

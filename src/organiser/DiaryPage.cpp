@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PathResolver.h"
 #include "platform/Sound.h"
+#include "ui/BoxText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QToolButton>
 
@@ -31,7 +33,7 @@ namespace {
 
 // Keeps a box at 255 characters as a length-limited edit does: what is typed or
 // pasted beyond the limit is not taken. Characters are counted as the user sees
-// them: an emoji (two UTF-16 units) is one and is never cut in two.
+// them: an emoji, a flag or a letter with its accent is one and never cut in two.
 void LimitToShortText(QPlainTextEdit *box) {
   struct TLastChange {
     int Position = 0, Added = 0;
@@ -46,7 +48,7 @@ void LimitToShortText(QPlainTextEdit *box) {
   ConnectGuarded(box, &QPlainTextEdit::textChanged, box, [box, change] {
     if (change->Busy)
       return;
-    const QString text = box->toPlainText();
+    const QString text = BoxText(box);
     const qsizetype excess = CharacterCount(text) - kDiaryEntryLength;
     if (excess <= 0)
       return;
@@ -57,16 +59,18 @@ void LimitToShortText(QPlainTextEdit *box) {
     const bool fromInserted =
         change->Position >= 0 && change->Position <= insertedEnd &&
         CharacterCount(text.mid(change->Position, insertedEnd - change->Position)) >= excess;
-    const int end = fromInserted ? insertedEnd : int(text.size());
-    // Back from end by excess characters, a surrogate pair at a time.
-    int start = end;
-    for (qsizetype k = 0; k < excess && start > 0; ++k) {
-      --start;
-      if (start > 0 && text.at(start).isLowSurrogate() && text.at(start - 1).isHighSurrogate())
-        --start;
-    }
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    // Back from the end by excess whole characters as the user sees them, so no
+    // emoji, flag or accented letter is cut in two.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    characters.setPosition(fromInserted ? insertedEnd : int(text.size()));
+    if (!characters.isAtBoundary())
+      characters.toNextBoundary();
+    const qsizetype end = characters.position();
+    qsizetype start = end;
+    for (qsizetype k = 0; k < excess && start > 0; ++k)
+      start = characters.toPreviousBoundary();
+    cursor.setPosition(int(start));
+    cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     change->Busy = false;
   });
@@ -249,10 +253,10 @@ bool TCalendarPage::SaveDiaryPage() {
     for (QPlainTextEdit *box : WeeklyDiaryMemos())
       box->clear();
   } else if (ShownDiaryMode == 3) {
-    texts << TransMemo2->toPlainText();
+    texts << BoxText(TransMemo2);
   } else if (ShownDiaryMode == 4) {
     for (const QPlainTextEdit *box : WeeklyDiaryMemos())
-      texts << box->toPlainText();
+      texts << BoxText(box);
   }
   if (!Diary.SaveDiaryDays(date, ShownDiaryMode, texts)) {
     const QString failure = DiaryWriteFailure();

@@ -1,6 +1,8 @@
 #include "platform/Cp1252.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <QTextBoundaryFinder>
 
 #include <array>
 
@@ -38,8 +40,100 @@ char32_t CodePointAt(const QString &text, qsizetype i, qsizetype &units) {
   return c.unicode();
 }
 
-QString DecodeUtf8(QByteArrayView bytes) {
-  return QString::fromUtf8(bytes);
+// A byte that is no part of valid UTF-8 is kept as the lone low surrogate
+// U+DC00 + byte (U+DC80..U+DCFF), which no valid UTF-8 decodes to, so a save
+// writes that byte back as it was instead of a replacement character.
+constexpr char16_t kKeptByteBase = 0xDC00;
+
+bool IsKeptByte(char16_t c) {
+  return c >= kKeptByteBase + 0x80 && c <= kKeptByteBase + 0xFF;
+}
+
+// The length of the valid UTF-8 sequence at bytes[i], or 0 when the byte there
+// starts none (overlong forms, surrogates and code points past U+10FFFF are
+// not valid).
+qsizetype ValidSequenceAt(QByteArrayView bytes, qsizetype i) {
+  const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char b = at(i);
+  if (b < 0x80)
+    return 1;
+  qsizetype length = 0;
+  unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0)
+      low = 0xA0;
+    else if (b == 0xED)
+      high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0)
+      low = 0x90;
+    else if (b == 0xF4)
+      high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > bytes.size() || at(i + 1) < low || at(i + 1) > high)
+    return 0;
+  for (qsizetype k = 2; k < length; ++k)
+    if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+      return 0;
+  return length;
+}
+
+// Valid UTF-8 to text. A U+FEFF at the start is a character of the text (the
+// file's own mark is dropped before), not a mark to skip.
+QString FromValidUtf8(QByteArrayView bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(bytes);
+}
+
+} // namespace
+
+QString Utf8Decode(QByteArrayView bytes) {
+  QString text;
+  qsizetype start = 0, i = 0;
+  while (i < bytes.size()) {
+    const qsizetype length = ValidSequenceAt(bytes, i);
+    if (length > 0) {
+      i += length;
+      continue;
+    }
+    text += FromValidUtf8(bytes.sliced(start, i - start));
+    text += QChar(char16_t(kKeptByteBase + static_cast<unsigned char>(bytes[i])));
+    start = ++i;
+  }
+  return start == 0 ? FromValidUtf8(bytes) : text + FromValidUtf8(bytes.sliced(start));
+}
+
+QByteArray Utf8Encode(const QString &text) {
+  qsizetype start = 0;
+  QByteArray bytes;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    // A kept byte is a lone low surrogate: never the second half of a pair.
+    if (!IsKeptByte(c) || (i > 0 && text[i - 1].isHighSurrogate()))
+      continue;
+    bytes += QStringView(text).sliced(start, i - start).toUtf8();
+    bytes += char(c - kKeptByteBase);
+    start = i + 1;
+  }
+  if (start == 0)
+    return text.toUtf8();
+  return bytes + QStringView(text).sliced(start).toUtf8();
+}
+
+namespace {
+// The UTF-16 offsets after each character as the user sees it (a grapheme: an
+// emoji, a flag, a letter with its combining accents), in order.
+template <typename Visit> void ForEachCharacterEnd(const QString &text, Visit visit) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary())
+    if (!visit(end))
+      return;
 }
 } // namespace
 
@@ -64,14 +158,19 @@ bool StartsWithUtf8Mark(const QByteArrayView bytes) {
 }
 
 QByteArray TextFileBytes(const QString &text) {
-  if (Cp1252HoldsText(text))
-    return Cp1252Encode(text);
-  return QByteArray(kUtf8Mark, 3) + text.toUtf8();
+  if (Cp1252HoldsText(text)) {
+    QByteArray bytes = Cp1252Encode(text);
+    // A text beginning with the mark's own three Windows-1252 characters would
+    // read back as UTF-8: such a file carries the mark, so it reads as written.
+    if (!StartsWithUtf8Mark(bytes))
+      return bytes;
+  }
+  return QByteArray(kUtf8Mark, 3) + Utf8Encode(text);
 }
 
 QString DecodeTextFile(const QByteArray &bytes) {
   if (StartsWithUtf8Mark(bytes))
-    return DecodeUtf8(QByteArrayView(bytes).sliced(3));
+    return Utf8Decode(QByteArrayView(bytes).sliced(3));
   return Cp1252Decode(bytes);
 }
 
@@ -93,17 +192,32 @@ bool NameLess(const QString &a, const QString &b) {
 
 qsizetype CharacterCount(const QString &text) {
   qsizetype count = 0;
-  qsizetype units = 1;
-  for (qsizetype i = 0; i < text.size(); i += units, ++count)
-    CodePointAt(text, i, units);
+  ForEachCharacterEnd(text, [&count](qsizetype) {
+    ++count;
+    return true;
+  });
   return count;
 }
 
 QString LeftCharacters(const QString &text, qsizetype n) {
-  qsizetype i = 0, units = 1;
-  for (qsizetype count = 0; i < text.size() && count < n; i += units, ++count)
-    CodePointAt(text, i, units);
-  return i >= text.size() ? text : text.left(i);
+  qsizetype kept = 0, count = 0;
+  if (n > 0)
+    ForEachCharacterEnd(text, [&](qsizetype end) {
+      kept = end;
+      return ++count < n;
+    });
+  return kept >= text.size() ? text : text.left(kept);
+}
+
+QStringList Characters(const QString &text) {
+  QStringList characters;
+  qsizetype start = 0;
+  ForEachCharacterEnd(text, [&](qsizetype end) {
+    characters << text.mid(start, end - start);
+    start = end;
+    return true;
+  });
+  return characters;
 }
 
 QString Cp1252Decode(const QByteArray &bytes) {
@@ -123,12 +237,12 @@ QByteArray Cp1252Encode(const QString &text) {
   return bytes;
 }
 
-QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines) {
+QStringList TextFileLines(const QByteArray &bytes, qsizetype maxLines) {
   QStringList lines;
   // CR and LF are the same bytes in both encodings, so the lines split alike.
   const bool utf8 = StartsWithUtf8Mark(bytes);
   const auto decode = [utf8](const QByteArray &line) {
-    return utf8 ? DecodeUtf8(line) : Cp1252Decode(line);
+    return utf8 ? Utf8Decode(line) : Cp1252Decode(line);
   };
   qsizetype start = utf8 ? 3 : 0;
   const qsizetype n = bytes.size();
@@ -153,11 +267,11 @@ bool ReadTextLines(const QString &path, QStringList &lines) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly))
     return false;
-  lines = Cp1252Lines(f.readAll());
+  lines = TextFileLines(f.readAll());
   return true;
 }
 
-QByteArray Cp1252TextBytes(const QStringList &lines) {
+QByteArray TextFileBytesOfLines(const QStringList &lines) {
   QString text;
   for (const QString &line : lines) {
     text += line;
@@ -167,7 +281,7 @@ QByteArray Cp1252TextBytes(const QStringList &lines) {
 }
 
 bool WriteTextLines(const QString &path, const QStringList &lines) {
-  return WriteFileAtomically(path, Cp1252TextBytes(lines));
+  return WriteFileAtomically(path, TextFileBytesOfLines(lines));
 }
 
 bool AppendTextLine(const QString &path, const QString &line) {
@@ -178,7 +292,11 @@ bool AppendTextLine(const QString &path, const QString &line) {
     f.close();
   }
   const bool utf8 = StartsWithUtf8Mark(head);
-  if (!utf8 && !Cp1252HoldsText(line)) {
+  // A short file that the line would make start with the mark's bytes would
+  // read back as UTF-8: it is written whole, with the mark, as well.
+  const bool wouldLookUtf8 =
+      !utf8 && head.size() < 3 && StartsWithUtf8Mark(head + Cp1252Encode(line).left(3));
+  if (!utf8 && (!Cp1252HoldsText(line) || wouldLookUtf8)) {
     QByteArray old;
     if (f.open(QIODevice::ReadOnly)) {
       old = f.readAll();
@@ -190,7 +308,7 @@ bool AppendTextLine(const QString &path, const QString &line) {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
     return false;
   const qint64 before = f.size();
-  const QByteArray bytes = (utf8 ? line.toUtf8() : Cp1252Encode(line)) + "\r\n";
+  const QByteArray bytes = (utf8 ? Utf8Encode(line) : Cp1252Encode(line)) + "\r\n";
   if (f.write(bytes) != bytes.size()) {
     f.resize(before);
     return false;

@@ -13,6 +13,9 @@
 // not changed to fit: its file is written whole as UTF-8 behind a byte-order
 // mark, and every reader takes a file that starts with the mark as UTF-8 and
 // any other as Windows-1252, so the files written before read as they did.
+// A byte after the mark that is no part of valid UTF-8 (an outside editor's) is
+// read as the lone surrogate U+DC00 + byte and written back as that byte, so a
+// save never puts replacement characters into such a file.
 
 // Bytes to text. Every byte maps to one character; the five bytes that
 // Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1
@@ -37,8 +40,16 @@ QString FirstCharacterNotInCp1252(const QString &text);
 inline constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 bool StartsWithUtf8Mark(const QByteArrayView bytes);
 
+// UTF-8 bytes (after the mark) to text and back: a byte that is no part of
+// valid UTF-8 is read as U+DC00 + byte and written back as that byte; a U+FEFF
+// at the start is a character, not a mark.
+QString Utf8Decode(QByteArrayView bytes);
+QByteArray Utf8Encode(const QString &text);
+
 // The bytes of a whole text file: Windows-1252 when it holds every character,
-// else the mark followed by UTF-8. The one place where that choice is made.
+// else the mark followed by UTF-8. The one place where that choice is made. A
+// text beginning with the mark's own characters in Windows-1252 ("ï»¿") is
+// written behind the mark as well, since without it the file would read as UTF-8.
 QByteArray TextFileBytes(const QString &text);
 // A whole text file's bytes to text: after the mark as UTF-8 (the mark
 // dropped), any other as Windows-1252.
@@ -48,7 +59,7 @@ QString DecodeTextFile(const QByteArray &bytes);
 // are dropped. Bytes that start with the mark are UTF-8, any other Windows-1252.
 // A final line break does not add an empty last line. With maxLines (0 or more)
 // at most that many lines are read and the rest of the bytes is not looked at.
-QStringList Cp1252Lines(const QByteArray &bytes, qsizetype maxLines = -1);
+QStringList TextFileLines(const QByteArray &bytes, qsizetype maxLines = -1);
 
 // Reads a text file into lines (CR LF or LF; UTF-8 after a mark, else
 // Windows-1252). Returns false, with lines empty, when the file cannot be opened.
@@ -68,7 +79,7 @@ bool AppendTextLine(const QString &path, const QString &line);
 
 // The bytes WriteTextLines writes: each line followed by CR LF, the whole as
 // TextFileBytes encodes it.
-QByteArray Cp1252TextBytes(const QStringList &lines);
+QByteArray TextFileBytesOfLines(const QStringList &lines);
 
 // Sorting by name: a character Windows-1252 holds sorts by its byte, any other
 // after all of them by its code point, so Windows-1252 names keep the order
@@ -76,7 +87,11 @@ QByteArray Cp1252TextBytes(const QStringList &lines);
 std::u32string NameSortKey(const QString &name);
 bool NameLess(const QString &a, const QString &b);
 
-// Characters as the user counts them: a surrogate pair (an emoji) is one.
+// Characters as the user sees and counts them (graphemes): an emoji, a flag
+// (two regional letters), a letter with its combining accents and a CR LF pair
+// are one each.
 qsizetype CharacterCount(const QString &text);
-// The first n characters of text, never the half of a surrogate pair.
+// The first n characters of text, cut only between whole characters.
 QString LeftCharacters(const QString &text, qsizetype n);
+// Text split into its characters as CharacterCount counts them.
+QStringList Characters(const QString &text);

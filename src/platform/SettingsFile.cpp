@@ -223,11 +223,13 @@ TSettingsFile TSettingsFile::FromBytes(const QByteArray &bytes) {
 }
 
 QString TSettingsFile::Decoded(QByteArrayView bytes) const {
-  return Utf8 ? QString::fromUtf8(bytes) : Cp1252Decode(bytes.toByteArray());
+  // Bytes that are no UTF-8 (an outside editor's) read as kept bytes, so a
+  // value written back keeps them instead of replacement characters.
+  return Utf8 ? Utf8Decode(bytes) : Cp1252Decode(bytes.toByteArray());
 }
 
 QByteArray TSettingsFile::Encoded(const QString &text) const {
-  return Utf8 ? text.toUtf8() : Cp1252Encode(text);
+  return Utf8 ? Utf8Encode(text) : Cp1252Encode(text);
 }
 
 void TSettingsFile::ConvertToUtf8() {

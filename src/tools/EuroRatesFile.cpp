@@ -97,8 +97,11 @@ QList<QByteArray> EuroRateLines(const QString &downloadFile, const QString &date
     }
     lines << line;
   }
+  // The date in the user's own short form: a character Windows-1252 cannot hold
+  // is kept in UTF-8 (the file it goes into is then written behind the mark).
   lines << QByteArray() << QByteArrayLiteral("[DATES]")
-        << QByteArrayLiteral("Date:=") + Cp1252Encode(dateText);
+        << QByteArrayLiteral("Date:=") +
+               (Cp1252HoldsText(dateText) ? Cp1252Encode(dateText) : dateText.toUtf8());
   return lines;
 }
 
@@ -230,8 +233,13 @@ bool WriteEuroRatesFile(const QString &downloadFile, const QString &iniPath,
     return refuse(QStringLiteral("only %1 of the %2 rates in the download are usable")
                       .arg(freshRead)
                       .arg(kEuroReadList.size()));
-  content += "\r\n[DATES]\r\nDate:=" + Cp1252Encode(dateText) + "\r\n";
-  if (!WriteFileAtomically(iniPath, content))
+  // The rates are Windows-1252 bytes; the date is the user's own short form, in
+  // any script: a file that cannot hold it in Windows-1252 is written whole as
+  // UTF-8 behind the mark, as every text file is.
+  const QByteArray bytes =
+      TextFileBytes(Cp1252Decode(content) + QStringLiteral("\r\n[DATES]\r\nDate:=") + dateText +
+                    QStringLiteral("\r\n"));
+  if (!WriteFileAtomically(iniPath, bytes))
     return refuse(QStringLiteral("EURORATE2.INI could not be saved (%1)").arg(LastWriteError()));
   return true;
 }

@@ -26,7 +26,8 @@ qint32 FindTextInFile(const QString &fileName, const QByteArray &text, bool case
 // "<code>:=<rate>" line for every written-list code found (the first occurrence;
 // the rate copied up to the first character that is no digit or ".", which is
 // kept unless it is a single quote), an empty line, "[DATES]" and
-// "Date:=" + dateText. An unreadable download gives the frame without rates.
+// "Date:=" + dateText (Windows-1252 when it holds the date, else UTF-8). An
+// unreadable download gives the frame without rates.
 QList<QByteArray> EuroRateLines(const QString &downloadFile, const QString &dateText);
 
 // A rate a stored or downloaded file may hold: finite and between 0.0001 and
@@ -57,7 +58,8 @@ constexpr qint64 kEuroRatesDownloadLimit = 1024 * 1024;
 // "time" attribute that is a date (yyyy-mm-dd).
 QString EuroRatesDownloadProblem(const QByteArray &bytes);
 
-// Replaces EURORATE2.INI (Windows-1252 text, CR LF) from a download file, through
+// Replaces EURORATE2.INI (Windows-1252 text, CR LF; whole UTF-8 behind the mark
+// when the date needs a character Windows-1252 lacks) from a download file, through
 // the whole-file write, only when the download is a reference-rates file whose
 // plausible rates cover at least half of the read list. The lines follow the
 // written list's order; a code the download lacks, or gives no plausible rate

@@ -43,7 +43,7 @@ TRssFeed ReadHeadline(QXmlStreamReader &xml) {
 
 TRssBlogList ReadRssBlogList(const QByteArray &bytes) {
   TRssBlogList blogs;
-  const QStringList lines = Cp1252Lines(bytes, qsizetype(kRssBlogEntries) * 4);
+  const QStringList lines = TextFileLines(bytes, qsizetype(kRssBlogEntries) * 4);
   for (int entry = 0; entry < kRssBlogEntries; ++entry) {
     const qsizetype first = qsizetype(entry) * 4;
     const auto line = [&](qsizetype i) { return i < lines.size() ? lines.at(i) : QString(); };

@@ -3,43 +3,52 @@
 #include "app/GuardedSlot.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "ui/BoxText.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <memory>
 
 namespace {
-// Units of a text shared by before and after at their start, never ending
-// inside a surrogate pair.
+// Whether position lies between two whole characters of text as the user sees
+// them (not inside an emoji, a flag or a letter with its accent).
+bool AtCharacterBoundary(const QString &text, qsizetype position) {
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  characters.setPosition(position);
+  return characters.isAtBoundary();
+}
+
+// Units of a text shared by before and after at their start, ending between
+// whole characters of both.
 qsizetype CommonPrefix(const QString &a, const QString &b) {
   qsizetype n = 0;
   while (n < a.size() && n < b.size() && a[n] == b[n])
     ++n;
-  if (n > 0 && a[n - 1].isHighSurrogate())
+  while (n > 0 && !(AtCharacterBoundary(a, n) && AtCharacterBoundary(b, n)))
     --n;
   return n;
 }
 
-// Units shared at the end, not reaching into the first prefix units and never
-// starting inside a surrogate pair.
+// Units shared at the end, not reaching into the first prefix units and
+// starting between whole characters of both.
 qsizetype CommonSuffix(const QString &a, const QString &b, qsizetype prefix) {
   qsizetype n = 0;
   while (n < a.size() - prefix && n < b.size() - prefix &&
          a[a.size() - 1 - n] == b[b.size() - 1 - n])
     ++n;
-  if (n > 0 && a[a.size() - n].isLowSurrogate())
+  while (n > 0 && !(AtCharacterBoundary(a, a.size() - n) && AtCharacterBoundary(b, b.size() - n)))
     --n;
   return n;
 }
 } // namespace
 
 void LimitCharacters(QLineEdit *edit, int limit) {
-  // The box's own limit counts UTF-16 units and could cut an emoji in two, so
-  // it only bounds the worst case; the characters are counted here.
-  edit->setMaxLength(2 * limit);
+  // The box's own limit counts UTF-16 units and would cut an emoji or a flag in
+  // two, so it stays at its default; the characters are counted here.
   auto last = std::make_shared<QString>(LeftCharacters(edit->text(), limit));
   ConnectGuarded(edit, &QLineEdit::textChanged, edit, [edit, limit, last](const QString &text) {
     if (CharacterCount(text) <= limit) {
@@ -86,9 +95,9 @@ void RefuseCharactersNotInCp1252(QLineEdit *edit, const QString &fileName) {
 }
 
 void RefuseCharactersNotInCp1252(QPlainTextEdit *edit, const QString &fileName) {
-  auto last = std::make_shared<QString>(edit->toPlainText());
+  auto last = std::make_shared<QString>(BoxText(edit));
   ConnectGuarded(edit, &QPlainTextEdit::textChanged, edit, [edit, fileName, last] {
-    const QString text = edit->toPlainText();
+    const QString text = BoxText(edit);
     const QString refused = FirstCharacterNotInCp1252(text);
     if (refused.isEmpty()) {
       *last = text;

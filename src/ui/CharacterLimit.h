@@ -5,9 +5,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 
-// Keeps a one-line box at most limit characters, as the user counts them: an
-// emoji (a surrogate pair) is one and is never cut in two. What is typed or
-// pasted beyond the limit is not taken; the text already there stays.
+// Keeps a one-line box at most limit characters, as the user sees and counts
+// them (CharacterCount): an emoji, a flag or a letter with its combining accent
+// is one and is never cut in two. What is typed or pasted beyond the limit is not
+// taken; the text already there stays.
 void LimitCharacters(QLineEdit *edit, int limit);
 
 // For a box whose file stores Windows-1252 bytes in a fixed layout: an edit

@@ -5,7 +5,7 @@
 QStringList TipLines(const QByteArray &bytes) {
   const qsizetype end = bytes.indexOf('\x1a');
   const QByteArray text = end >= 0 ? bytes.left(end) : bytes;
-  QStringList lines = Cp1252Lines(text);
+  QStringList lines = TextFileLines(text);
   if (lines.isEmpty())
     lines.append(QString());
   return lines;

@@ -1,5 +1,7 @@
 #include "worldtime/LocationTexts.h"
 
+#include "platform/Cp1252.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -48,25 +50,32 @@ QString CoordinateText(double value, bool degreesMinutes) {
 
 QString FavouriteLabelText(const QString &city, const QString &country) {
   const QString whole = city + QLatin1String(", ") + country;
-  if (whole.size() <= kWholeLabelMax)
+  if (CharacterCount(whole) <= kWholeLabelMax)
     return whole;
+  // The country is read a whole character at a time (an emoji, a flag, a
+  // letter with its accent), so the short form never shows half of one.
+  const QStringList characters = Characters(country);
   int words = 0;
   QString initials;
   QString firstThree;
+  qsizetype firstThreeCount = 0;
   bool inWord = false;
-  const qsizetype scan = qMin(country.size(), kCountryScanMax);
+  const qsizetype scan = qMin(characters.size(), kCountryScanMax);
   for (qsizetype i = 0; i < scan; ++i) {
-    const QChar c = country[i];
+    const QString &c = characters[i];
     if (inWord) {
-      if (c == QLatin1Char(' ')) {
+      if (c == QLatin1String(" ")) {
         inWord = false;
         ++words;
-      } else if (firstThree.size() < 3) {
+      } else if (firstThreeCount < 3) {
         firstThree += c;
+        ++firstThreeCount;
       }
     } else {
-      if (firstThree.size() < 3)
+      if (firstThreeCount < 3) {
         firstThree += c;
+        ++firstThreeCount;
+      }
       initials += c;
       inWord = true;
     }

@@ -50,7 +50,7 @@ TEST(Contacts, FileRoundTripAndItsFormat) {
   ASSERT_TRUE(WriteContactsFile(path, table));
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QStringList lines = Cp1252Lines(f.readAll());
+  const QStringList lines = TextFileLines(f.readAll());
   ASSERT_EQ(lines.size(), 2 + 2 * 22);
   EXPECT_EQ(lines[0], "2");
   EXPECT_EQ(lines[1], "");

@@ -192,15 +192,26 @@ TEST(SunLine, CompassAndKeyForms) {
   EXPECT_EQ(SunConstantLine(false), QStringLiteral("Sun constantly below horizon!"));
 }
 
-TEST(DiaryCounter, LineBreaksCountTwo) {
+// The counter counts as the box's limit does: a line break is one (it is stored
+// as one blank), and an emoji, a flag or a letter with its accent is one.
+TEST(DiaryCounter, CountsAsTheLimitCounts) {
   const QString title = QStringLiteral("Monday 5 January 2009");
-  EXPECT_EQ(DiaryLengthCounterText(title, QStringLiteral("0123456789")),
-            QStringLiteral("Monday 5 January 2009 (10/255)"));
-  EXPECT_EQ(DiaryLengthCounterText(title, QStringLiteral("ab\ncd")),
-            title + QStringLiteral(" (6/255)"));
-  EXPECT_EQ(DiaryLengthCounterText(title, QStringLiteral("ab\r\ncd")),
-            title + QStringLiteral(" (6/255)"));
-  EXPECT_EQ(DiaryLengthCounterText(title, QString()), title + QStringLiteral(" (0/255)"));
+  const struct {
+    QString Text;
+    int Count;
+  } rows[] = {
+      {QStringLiteral("0123456789"), 10},
+      {QStringLiteral("ab\ncd"), 5},
+      {QStringLiteral("ab\r\ncd"), 5},
+      {QString(), 0},
+      {QString(254, 'a') + QString::fromUtf8("😀"), 255},
+      {QString::fromUtf8("🇵🇱🇩🇪"), 2},
+      {QString::fromUtf8("e\u0301\n"), 2},
+  };
+  for (const auto &r : rows)
+    EXPECT_EQ(DiaryLengthCounterText(title, r.Text),
+              title + QStringLiteral(" (%1/255)").arg(r.Count))
+        << r.Text.toStdString();
 }
 
 } // namespace

@@ -65,7 +65,7 @@ protected:
     QFile f(Real(relative));
     if (!f.open(QIODevice::ReadOnly))
       return {};
-    return Cp1252Lines(f.readAll());
+    return TextFileLines(f.readAll());
   }
   int Snaps() const { return int(Sound.Calls.filter("SNAP.WAV", Qt::CaseInsensitive).size()); }
   // The page saved while no file larger than `bytes` may be written, as on a

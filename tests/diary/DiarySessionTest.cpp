@@ -239,7 +239,7 @@ protected:
       QFile f(Real(relative));
       found = Files
                   .emplace(relative,
-                           f.open(QIODevice::ReadOnly) ? Cp1252Lines(f.readAll()) : QStringList())
+                           f.open(QIODevice::ReadOnly) ? TextFileLines(f.readAll()) : QStringList())
                   .first;
     }
     return found->second;

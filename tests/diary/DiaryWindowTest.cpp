@@ -50,7 +50,7 @@ protected:
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << relative.toStdString();
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
-    return Cp1252Lines(bytes);
+    return TextFileLines(bytes);
   }
 
   // Shows a date in the day view as the date picker does.

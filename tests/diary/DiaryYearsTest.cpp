@@ -96,7 +96,7 @@ protected:
     QFile f(Real(relative));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  QStringList Lines(const QString &relative) const { return Cp1252Lines(Bytes(relative)); }
+  QStringList Lines(const QString &relative) const { return TextFileLines(Bytes(relative)); }
   void WriteBytes(const QString &relative, const QByteArray &bytes) {
     const QString path = Real(relative);
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -10,6 +10,7 @@
 #include "organiser/EventScheme.h"
 #include "organiser/NewEvent.h"
 #include "timer/TimerFixture.h"
+#include "tools/EuroConv.h"
 #include "worldtime/Favourites.h"
 #include "worldtime/LocationFiles.h"
 #include "worldtime/NewCityForm.h"
@@ -17,7 +18,9 @@
 #include "app/OptionsPage.h"
 #include "organiser/AlarmClockGroup.h"
 #include "platform/Cp1252.h"
+#include "platform/KeyStore.h"
 #include "support/CalendarPageControls.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 #include "support/TypedKeys.h"
@@ -28,10 +31,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <functional>
@@ -40,8 +46,15 @@ using namespace CalendarControls;
 
 namespace {
 
-// Short enough for the shortest box (a place's country takes 15 characters).
-const QString kTyped = QString::fromUtf8("Łódź řαЖğ 😀→");
+// Short enough for the shortest box (a place's country takes 15 characters), with
+// a no-break space, a flag and a letter with a combining accent among them.
+const QString kTyped = QString::fromUtf8("Łódź řα\u00A0Жğ 🇵🇱e\u0301😀→");
+
+// A box's text with every character as it stands: the box's plain text would
+// show a no-break space as a space.
+QString Raw(const QPlainTextEdit *box) {
+  return box->document()->toRawText();
+}
 
 // Each character as its own key, an emoji (two UTF-16 units) as one key's text.
 void TypeCharacters(QWidget *box, const QString &text) {
@@ -87,12 +100,13 @@ protected:
       rows << ContactsControls::ContactsListBox(*Form)->item(i)->text();
     return rows;
   }
-  void AddContact(const QString &surname) {
+  void AddContact(const QString &surname, const QString &comments = QString()) {
     ShowPage(TForm1::ContactsPage);
     using namespace ContactsControls;
     NewContactBut(*Form)->click();
     TypeCharacters(SurnameEdit(*Form), surname);
     TypeCharacters(ChristianNameEdit(*Form), "x");
+    TypeCharacters(MemoEdit(*Form), comments);
     PersonalRad1(*Form)->setChecked(true);
     NewContactBut(*Form)->click();
   }
@@ -163,7 +177,7 @@ TEST_F(EveryCharacterKept, TextInAnyScriptIsSavedAndReadBackAsTyped) {
        },
        [&]() {
          ShowDaily(day);
-         return TransMemo2(*Form)->toPlainText();
+         return Raw(TransMemo2(*Form));
        }},
       {"weekly diary",
        [&](const QString &text) {
@@ -173,7 +187,7 @@ TEST_F(EveryCharacterKept, TextInAnyScriptIsSavedAndReadBackAsTyped) {
        },
        [&]() {
          ShowWeekly(week);
-         return Monday()->toPlainText();
+         return Raw(Monday());
        }},
       {"On This Day",
        [&](const QString &text) {
@@ -184,12 +198,18 @@ TEST_F(EveryCharacterKept, TextInAnyScriptIsSavedAndReadBackAsTyped) {
        },
        [&]() {
          ShowPage(TForm1::OnThisDayPage);
-         return OnThisDayBox()->toPlainText();
+         return Raw(OnThisDayBox());
        }},
-      {"contact", [&](const QString &text) { AddContact(text); },
+      {"contact", [&](const QString &text) { AddContact(text, text); },
        [&]() {
          const QStringList rows = ContactRows();
          return rows.isEmpty() ? QString() : rows.first().chopped(3); // ", x"
+       }},
+      {"contact comments", [](const QString &) {}, // typed with the contact
+       [&]() {
+         ContactRows();
+         ContactsControls::ContactsListBox(*Form)->setCurrentRow(0);
+         return Raw(ContactsControls::MemoEdit(*Form));
        }},
       {"event", [&](const QString &text) { AddEvent(text, 14); },
        [&]() {
@@ -253,29 +273,106 @@ TEST_F(EveryCharacterKept, TextInAnyScriptIsSavedAndReadBackAsTyped) {
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 }
 
-// A 255-character box takes an emoji as one character and never keeps half of it.
-TEST_F(EveryCharacterKept, AnEmojiAtTheLimitIsKeptWhole) {
-  const QString emoji = QString::fromUtf8("😀");
-  const QString full = QString(254, 'a') + emoji;
-  ShowDaily(QDate(2024, 3, 2));
-  TypeCharacters(TransMemo2(*Form), full + "bc");
-  EXPECT_EQ(TransMemo2(*Form)->toPlainText().toStdString(), full.toStdString());
-  ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
+// A 255-character box takes an emoji, a flag or a letter with its combining
+// accent as one character and never keeps a part of it; the diary's counter
+// counts as its limit does.
+TEST_F(EveryCharacterKept, WhatTheUserSeesAsOneCharacterIsKeptWholeAtTheLimit) {
+  const struct {
+    const char *What;
+    QString One;
+  } rows[] = {
+      {"emoji", QString::fromUtf8("😀")},
+      {"flag", QString::fromUtf8("🇵🇱")},
+      {"combining accent", QString::fromUtf8("e\u0301")},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const QString one = rows[i].One;
+    SCOPED_TRACE(rows[i].What);
+    const QDate day(2024, 3, 2 + i);
+    const QString full = QString(254, 'a') + one;
+    ShowDaily(day);
+    TypeCharacters(TransMemo2(*Form), full + "bc");
+    EXPECT_EQ(Raw(TransMemo2(*Form)).toStdString(), full.toStdString());
+    EXPECT_TRUE(Label347(*Form)->text().endsWith("(255/255)"))
+        << Label347(*Form)->text().toStdString();
+    // At the limit a further emoji or flag is refused whole, never its first
+    // half. (An accent typed now would join the last letter, rightly.)
+    if (one.front().isSurrogate()) {
+      TypeCharacters(TransMemo2(*Form), one);
+      EXPECT_EQ(Raw(TransMemo2(*Form)).toStdString(), full.toStdString());
+    }
+    ASSERT_TRUE(Form->Calendar().SaveDiaryPage());
 
-  AddContact(QString(253, 'b') + emoji + emoji + "c");
+    const QString surname = QString(253, QChar('b' + i)) + one + one;
+    AddContact(surname + "c");
+    NewWindow();
+    ShowDaily(day);
+    EXPECT_EQ(Raw(TransMemo2(*Form)).toStdString(), full.toStdString());
+    EXPECT_TRUE(ContactRows().contains(surname + ", x"));
+
+    // Pasted into the middle: only what is pasted is cut, at a whole character.
+    ContactsControls::NewContactBut(*Form)->click();
+    QLineEdit *surnameBox = ContactsControls::SurnameEdit(*Form);
+    surnameBox->setText(QString(250, 'd') + "e");
+    surnameBox->setCursorPosition(250);
+    surnameBox->insert("fff" + one + one);
+    EXPECT_EQ(surnameBox->text().toStdString(),
+              (QString(250, 'd') + "fff" + one + "e").toStdString());
+    ContactsControls::DeleteContactBut(*Form)->click();
+  }
+}
+
+// The rates' date is the user's short date in any locale. Under Bulgarian
+// ("2.03.24 г.") it is saved whole, not with "?", and read back after a new start.
+// The locale is the process's own, so the test runs in a child started in it.
+TEST_F(EveryCharacterKept, TheRatesDateKeepsTheUsersShortDateInAnyLocale) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("LANGUAGE");
+  env.insert("VELTRANO_TEST_LOCALE", "bg_BG.UTF-8");
+  env.insert("LC_ALL", "bg_BG.UTF-8");
+  env.insert("LANG", "bg_BG.UTF-8");
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=EveryCharacterKept.DISABLED_RatesDateInTheProcessLocale",
+               "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  const QByteArray out = child.readAll();
+  if (out.contains("[  SKIPPED ]"))
+    GTEST_SKIP() << out.mid(out.indexOf("Skipped")).left(200).toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+}
+
+TEST_F(EveryCharacterKept, DISABLED_RatesDateInTheProcessLocale) {
+  if (QLocale::system().name() != QStringLiteral("bg_BG"))
+    GTEST_SKIP() << "Skipped: the process locale is " << QLocale::system().name().toStdString()
+                 << ", not bg_BG";
+  const QString date = QLocale::system().toString(QDate(2024, 3, 2), QLocale::ShortFormat);
+  ASSERT_FALSE(Cp1252HoldsText(date)) << date.toStdString();
+  TLoopbackHttpServer server;
+  ASSERT_TRUE(TKeyStore(TRegRoot::LocalMachine)
+                  .WriteString("Software\\Veltrano", "Rates URL", server.Url("/daily.xml")));
+  QByteArray daily = "<?xml version=\"1.0\"?>\n"
+                     "<gesmes:Envelope xmlns:gesmes=\"http://www.gesmes.org/xml/2002-08-01\" "
+                     "xmlns=\"http://www.ecb.int/vocabulary/2002-08-01/eurofxref\">\n"
+                     "<Cube><Cube time='2024-03-01'>\n";
+  for (const char *code : {"USD", "JPY", "BGN", "CZK", "DKK", "GBP", "HUF", "PLN", "RON", "SEK",
+                           "CHF", "NOK", "TRY", "AUD", "BRL", "CAD", "CNY", "HKD", "NZD", "ZAR"})
+    daily += QByteArray("<Cube currency='") + code + "' rate='1.5'/>\n";
+  server.Serve("/daily.xml", {200, daily + "</Cube></Cube>\n</gesmes:Envelope>\n", {}, {}});
+  Form->DownloadEuroRates();
+  EXPECT_EQ(Form->EuroRatesDate.toStdString(), date.toStdString());
+
+  QFile file(Real("EURORATE2.INI"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(StartsWithUtf8Mark(bytes));
+  EXPECT_TRUE(bytes.contains(("Date:=" + date + "\r\n").toUtf8())) << bytes.toStdString();
   NewWindow();
-  ShowDaily(QDate(2024, 3, 2));
-  EXPECT_EQ(TransMemo2(*Form)->toPlainText().toStdString(), full.toStdString());
-  EXPECT_EQ(ContactRows().value(0).toStdString(),
-            (QString(253, 'b') + emoji + emoji + ", x").toStdString());
-
-  // Pasted into the middle: only what is pasted is cut, at a whole character.
-  ContactsControls::NewContactBut(*Form)->click();
-  QLineEdit *surname = ContactsControls::SurnameEdit(*Form);
-  surname->setText(QString(250, 'd') + "e");
-  surname->setCursorPosition(250);
-  surname->insert("fff" + emoji + emoji);
-  EXPECT_EQ(surname->text().toStdString(), (QString(250, 'd') + "fff" + emoji + "e").toStdString());
+  EXPECT_EQ(Form->EuroRatesDate.toStdString(), date.toStdString());
+  EXPECT_DOUBLE_EQ(EuroRates.Rate[std::size_t(EuroRateIndex("USD"))], 1 / 1.5);
 }
 
 // Windows-1252 names keep the order their bytes give them; others come after.
@@ -359,18 +456,22 @@ TEST_F(EveryCharacterKept, TheQuotationEditorRefusesWhatItsRecordCannotHold) {
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains(QString::fromUtf8("\"α\"")));
   EXPECT_EQ(author->text(), shownAuthor);
-  // What it can hold is taken.
+  // What it can hold is taken, a no-break space as one.
   TypeCharacters(author, QString::fromUtf8("é€"));
   EXPECT_EQ(author->text(), shownAuthor + QString::fromUtf8("é€"));
+  text->moveCursor(QTextCursor::End);
+  TypeCharacters(text, QString::fromUtf8("\u00A0!"));
   EXPECT_EQ(Dialogs.Shown.size(), 2);
 
   PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button20")->click(); // Save
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray after = file.readAll();
   ASSERT_EQ(after.size(), before.size());
-  // Only the first record's author changed, by the Windows-1252 bytes typed.
+  // Only the first record changed, by the Windows-1252 bytes typed.
   EXPECT_EQ(after.mid(TQuotationRecord::kSize), before.mid(TQuotationRecord::kSize));
   TQuotationRecord record;
   ASSERT_TRUE(record.SetBytes(after.left(TQuotationRecord::kSize)));
   EXPECT_EQ(record.Field(TQuotationRecord::Author), shownAuthor + QString::fromUtf8("é€"));
+  EXPECT_EQ(record.Field(TQuotationRecord::QuoteText).toStdString(),
+            (shownText + QString::fromUtf8("\u00A0!")).toStdString());
 }

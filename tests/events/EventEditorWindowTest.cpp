@@ -122,7 +122,7 @@ QByteArray EntryBytes(const QStringList &fields) {
 
 // The shipped scheme with one entry added in name order and the count raised.
 QByteArray WithEntry(const QByteArray &shipped, const QStringList &fields) {
-  QStringList lines = Cp1252Lines(shipped);
+  QStringList lines = TextFileLines(shipped);
   const int count = lines[1].toInt();
   int at = 3;
   while (at < lines.size() && Cp1252Encode(lines[at]) < Cp1252Encode(fields[0]))

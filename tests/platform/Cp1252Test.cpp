@@ -28,9 +28,9 @@ TEST(Cp1252, TableEntries) {
 }
 
 TEST(Cp1252, LinesSplitAtEveryKindOfBreak) {
-  EXPECT_EQ(Cp1252Lines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
-  EXPECT_EQ(Cp1252Lines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
-  EXPECT_EQ(Cp1252Lines(""), QStringList());
+  EXPECT_EQ(TextFileLines("a\r\nb\nc\rd"), (QStringList{"a", "b", "c", "d"}));
+  EXPECT_EQ(TextFileLines("a\r\n\r\nb\r\n"), (QStringList{"a", "", "b"}));
+  EXPECT_EQ(TextFileLines(""), QStringList());
 }
 
 TEST(Cp1252, WrittenLinesEndInCrLfAndReadBack) {
@@ -71,7 +71,7 @@ TEST(Cp1252, TextFileIsWindows1252WhenItFitsElseUtf8WithTheMark) {
   QStringList lines;
   ASSERT_TRUE(ReadTextLines(path, lines));
   EXPECT_EQ(lines, typed);
-  EXPECT_EQ(Cp1252Lines(FileBytes(path), 1), QStringList{typed[0]});
+  EXPECT_EQ(TextFileLines(FileBytes(path), 1), QStringList{typed[0]});
 }
 
 // Every file written before: bytes 0x80..0xFF read as Windows-1252, as before.
@@ -114,14 +114,108 @@ TEST(Cp1252, NamesSortByTheirWindows1252BytesAndOthersAfter) {
   EXPECT_TRUE(NameLess("a", QString::fromUtf8("aŁ")));
 }
 
-TEST(Cp1252, ALimitInCharactersKeepsAnEmojiWhole) {
-  const QString emoji = QString::fromUtf8("😀");
-  const QString text = QString(254, 'a') + emoji + "b";
-  EXPECT_EQ(CharacterCount(text), 256);
-  EXPECT_EQ(LeftCharacters(text, 255), QString(254, 'a') + emoji);
-  EXPECT_EQ(LeftCharacters(text, 254), QString(254, 'a'));
-  EXPECT_EQ(LeftCharacters(emoji, 0), QString());
+// A limit counts and cuts characters as the user sees them: an emoji, a flag,
+// a letter with its combining accent are one each and never cut in two.
+TEST(Cp1252, ALimitInCharactersKeepsWhatTheUserSeesAsOneCharacterWhole) {
+  struct Row {
+    const char *What;
+    QString One; // one character as the user sees it
+  } rows[] = {
+      {"emoji", QString::fromUtf8("😀")},
+      {"flag", QString::fromUtf8("🇵🇱")},
+      {"combining accent", QString::fromUtf8("e\u0301")},
+      {"two accents", QString::fromUtf8("a\u0301\u0323")},
+      {"joined emoji", QString::fromUtf8("👩\u200D💻")},
+      {"CR LF", QStringLiteral("\r\n")},
+  };
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.What);
+    const QString text = QString(254, 'a') + r.One + "b";
+    EXPECT_EQ(CharacterCount(r.One), 1);
+    EXPECT_EQ(CharacterCount(text), 256);
+    EXPECT_EQ(LeftCharacters(text, 255), QString(254, 'a') + r.One);
+    EXPECT_EQ(LeftCharacters(text, 254), QString(254, 'a'));
+    EXPECT_EQ(LeftCharacters(r.One, 0), QString());
+    EXPECT_EQ(Characters("x" + r.One + r.One), (QStringList{"x", r.One, r.One}));
+  }
+  // Two flags side by side are two characters, each cut whole.
+  const QString flags = QString::fromUtf8("🇵🇱🇩🇪");
+  EXPECT_EQ(CharacterCount(flags), 2);
+  EXPECT_EQ(LeftCharacters(flags, 1), QString::fromUtf8("🇵🇱"));
   EXPECT_EQ(LeftCharacters("abc", 10), "abc");
+  EXPECT_EQ(CharacterCount(QString()), 0);
+}
+
+// Every character of a text is read back as written, whatever it begins with:
+// the three Windows-1252 characters of the mark, a zero-width no-break space,
+// a no-break space.
+TEST(Cp1252, ATextReadsBackAsWrittenWhateverItBeginsWith) {
+  struct Row {
+    const char *What;
+    QStringList Lines;
+  } rows[] = {
+      {"the mark's characters", {QString::fromUtf8("ï»¿ then"), QString::fromUtf8("é")}},
+      {"the mark's characters alone", {QString::fromUtf8("ï»¿")}},
+      {"a zero-width no-break space", {QString::fromUtf8("Ж"), QString::fromUtf8("\uFEFFx")}},
+      {"a no-break space", {QString::fromUtf8("\u00A0é\u00A0")}},
+  };
+  QTemporaryDir dir;
+  for (const Row &r : rows) {
+    SCOPED_TRACE(r.What);
+    const QString path = dir.path() + "/out.txt";
+    ASSERT_TRUE(WriteTextLines(path, r.Lines));
+    QStringList lines;
+    ASSERT_TRUE(ReadTextLines(path, lines));
+    EXPECT_EQ(lines, r.Lines);
+
+    // Appended line by line to a new file: the same.
+    const QString log = dir.path() + "/log.txt";
+    QFile::remove(log);
+    for (const QString &line : r.Lines)
+      ASSERT_TRUE(AppendTextLine(log, line));
+    ASSERT_TRUE(ReadTextLines(log, lines));
+    EXPECT_EQ(lines, r.Lines);
+  }
+  // A file whose text fits Windows-1252 and does not begin so stays byte for byte.
+  ASSERT_TRUE(WriteTextLines(dir.path() + "/b.txt", {QString::fromUtf8("a ï»¿")}));
+  EXPECT_EQ(FileBytes(dir.path() + "/b.txt"), "a \xEF\xBB\xBF\r\n");
+}
+
+// A file that starts with the mark but holds bytes that are no UTF-8 (an outside
+// editor's) keeps those bytes through a save of another line: nothing becomes a
+// replacement character.
+TEST(Cp1252, InvalidUtf8AfterTheMarkIsKeptThroughASave) {
+  const QByteArray mark("\xEF\xBB\xBF");
+  const QByteArray rows[] = {
+      "caf\xE9",           // a Windows-1252 byte
+      "\xC3",              // a sequence cut short at the end of the line
+      "\xC0\x80 overlong", // a NUL written long
+      "\xED\xA0\x80 half", // half of a surrogate pair
+      "\xF4\x90\x80\x80",  // past U+10FFFF
+      "\xFF\xFE\x80",
+      "\xE2\x82 \xE2\x82\xAC", // a cut euro sign, then a whole one
+      "\xEF\xBB\xBF\xC3 mark", // a zero-width no-break space before a cut letter
+  };
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/OUTSIDE.TXT";
+  for (const QByteArray &row : rows) {
+    SCOPED_TRACE(row.toHex().toStdString());
+    const QByteArray before = mark + QString::fromUtf8("Żółw\r\n").toUtf8() + row + "\r\nlast\r\n";
+    QStringList lines = TextFileLines(before);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_FALSE(lines[1].contains(QChar::ReplacementCharacter));
+    // Another line changes; the damaged one is written back byte for byte.
+    lines[2] = QString::fromUtf8("última");
+    ASSERT_TRUE(WriteTextLines(path, lines));
+    const QByteArray after = mark + QString::fromUtf8("Żółw\r\n").toUtf8() + row + "\r\n" +
+                             QString::fromUtf8("última\r\n").toUtf8();
+    EXPECT_EQ(FileBytes(path).toHex().toStdString(), after.toHex().toStdString());
+    EXPECT_EQ(TextFileBytesOfLines(TextFileLines(after)), after);
+    EXPECT_EQ(TextFileBytes(DecodeTextFile(after)), after);
+    // A line appended keeps them too.
+    ASSERT_TRUE(AppendTextLine(path, "more"));
+    EXPECT_EQ(FileBytes(path), after + "more\r\n");
+  }
 }
 
 // An appended file stays Windows-1252 while its lines fit; the first line that

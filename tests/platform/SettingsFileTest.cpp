@@ -377,6 +377,22 @@ TEST_F(SettingsFileTest, AValueWrittenAsItStandsLeavesTheFileAlone) {
   EXPECT_EQ(ReadAll(File()), "[Fonts]\r\nFont Name 1=Arial\r\n[Colours]\r\nTop 1=254\r\n");
 }
 
+// A UTF-8 settings file with bytes that are no UTF-8 (an outside editor's) keeps
+// them: a value read and written back, and every other line, are the same bytes.
+TEST_F(SettingsFileTest, BytesThatAreNoUtf8AreWrittenBackAsTheyWere) {
+  const QByteArray before = "\xEF\xBB\xBF[Alarm 1]\r\nNote=caf\xE9 \xC3\r\nPath=\xFF\r\n";
+  WriteAll(File(), before);
+  {
+    TSettingsFile ini(File());
+    const QString note = ini.ReadString("Alarm 1", "Note", "");
+    EXPECT_FALSE(note.contains(QChar::ReplacementCharacter));
+    ASSERT_TRUE(ini.WriteString("Alarm 1", "Note", note));
+    ASSERT_TRUE(ini.WriteString("Alarm 1", "Sound", QString::fromUtf8("Ж")));
+  }
+  EXPECT_EQ(ReadAll(File()).toHex().toStdString(),
+            (before + QString::fromUtf8("Sound=Ж\r\n").toUtf8()).toHex().toStdString());
+}
+
 // Edited in place while every value fits Windows-1252; the first that does not
 // turns the whole file to UTF-8 with the mark in that same write, every line
 // before it reading as it did; from then on names and values are UTF-8.

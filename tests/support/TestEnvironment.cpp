@@ -34,7 +34,10 @@ struct TestEnvironment {
     // expected texts are the C locale's is built with C_LOCALE, and its CMake
     // call says which texts those are.
 #ifdef VELTRANO_TEST_C_LOCALE
-    setenv("LC_ALL", "C.UTF-8", 1);
+    // A test that starts a child of its own binary in a user's locale (a date in
+    // that locale's own script) names the locale in VELTRANO_TEST_LOCALE.
+    const char *child = getenv("VELTRANO_TEST_LOCALE");
+    setenv("LC_ALL", child && *child ? child : "C.UTF-8", 1);
     unsetenv("LANGUAGE");
 #endif
     // No test reaches past this machine: downloads and time queries to any other

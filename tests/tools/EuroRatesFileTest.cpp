@@ -65,6 +65,27 @@ TEST_F(EuroRatesFile, EveryCodeGivesThirtyEightLines) {
   EXPECT_EQ(lines[37], "Date:=01/03/2024");
 }
 
+// The date is the user's short date in any locale: one Windows-1252 holds keeps
+// the file Windows-1252 byte for byte; any other is kept whole, the file written
+// as UTF-8 behind the mark, and read back as it was written.
+TEST_F(EuroRatesFile, TheDateIsKeptInTheUsersOwnScript) {
+  const QString download = Write("EURO.WML", Daily(AllCodes()));
+  const QString ini = Path("EURORATE2.INI");
+  for (const char *date :
+       {"15.12.26 г.", "١٥‏/١٢‏/٢٠٢٦", "১৫/১২/২৬", "15/12/2026", "15. 12. 2026 ï"}) {
+    SCOPED_TRACE(date);
+    const QString text = QString::fromUtf8(date);
+    ASSERT_TRUE(WriteEuroRatesFile(download, ini, text));
+    const QByteArray bytes = Read(ini);
+    EXPECT_EQ(StartsWithUtf8Mark(bytes), !Cp1252HoldsText(text));
+    EXPECT_FALSE(bytes.contains('?'));
+    const TStoredEuroRates stored = ReadEuroRatesFile(ini);
+    EXPECT_EQ(stored.Date.value_or(QString()).toStdString(), text.toStdString());
+    EXPECT_EQ(stored.UsableCount(), 20);
+    EXPECT_DOUBLE_EQ(stored.PerEuro[0].value_or(0), 1.25); // USD
+  }
+}
+
 TEST_F(EuroRatesFile, MissingCodesAreLeftOutInListOrder) {
   QList<const char *> some(kEuroWriteList.begin(), kEuroWriteList.end());
   for (const char *gone : {"EEK", "SKK", "ISK", "PHP"})

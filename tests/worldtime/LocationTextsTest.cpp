@@ -74,6 +74,14 @@ TEST(FavouriteLabelText, ShortenedCountries) {
       {"Abcdefghij", "Klmnopqr", "Abcdefghij, Klm"},
       {"Reykjavík", "Ísland og Færeyjar", "Reykjavík, ÍoF"},
       {"Somewhere Long", "", "Somewhere Long, "},
+      // A whole character as the user sees it is never cut in two: an emoji, a
+      // flag, a letter with a combining accent.
+      {"Łódź", "PΩ😀xyzabcdefghijk", "Łódź, PΩ😀"},
+      {"Łódź", "P🇵🇱xyzabcdefghijk", "Łódź, P🇵🇱x"},
+      {"Łódź", "\U0001F1F5\U0001F1F1 Polska Rzeczpospolita", "Łódź, \U0001F1F5\U0001F1F1PR"},
+      {"Abcdefghij", "Kle\u0301mnopq", "Abcdefghij, Kle\u0301"},
+      // Counted as the user counts: 19 characters with an emoji stay whole.
+      {"Abcdefghij", "Klmnop😀", "Abcdefghij, Klmnop😀"},
   };
   for (const Row &r : rows)
     EXPECT_EQ(Std(FavouriteLabelText(QString::fromUtf8(r.city), QString::fromUtf8(r.country))),
