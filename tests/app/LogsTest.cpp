@@ -66,8 +66,9 @@ TEST(Logs, AppendLogLineSaysWhenTheLineIsLost) {
     SetWriteFault(r.fullDisk ? 1 : 0, true);
     EXPECT_EQ(AppendLogLine(log, r.line), r.kept) << r.what;
     SetWriteFault(0);
-    if (!r.kept && !r.logIsFolder)
+    if (!r.kept && !r.logIsFolder) {
       EXPECT_EQ(ReadAll(log), r.before) << r.what;
+    }
   }
 }
 

@@ -196,8 +196,9 @@ TEST_F(EuroRatesFile, RefusedDownloadsKeepTheFileAndSayWhy) {
     QString why;
     EXPECT_FALSE(WriteEuroRatesFile(Write("EURO.WML", r.download), ini, "d", &why)) << r.what;
     EXPECT_FALSE(why.isEmpty()) << r.what;
-    if (r.says)
+    if (r.says) {
       EXPECT_TRUE(why.contains(r.says)) << r.what << ": " << why.toStdString();
+    }
     EXPECT_EQ(Read(ini), before) << r.what;
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << r.what;
   }
