@@ -148,8 +148,10 @@ TEST_F(RssPage, AHugeHeadlineIsCutAndItsRowIsAsTallAsTheOthers) {
   Server.Serve("/forty", {200, feed, {}, {}});
   BitBtn18()->click();
   ASSERT_EQ(Lv()->topLevelItemCount(), 29);
-  EXPECT_EQ(Lv()->topLevelItem(0)->text(0),
-            QString(kRssTextLength, QLatin1Char('W')) + QString::fromUtf8("…"));
+  // Compared whole, but only the length is printed.
+  const QString shown = Lv()->topLevelItem(0)->text(0);
+  EXPECT_TRUE(shown == QString(kRssTextLength, QLatin1Char('W')) + QString::fromUtf8("…"))
+      << shown.size() << " characters";
   EXPECT_EQ(Lv()->topLevelItem(1)->text(0), "Headline 2");
   Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
   Form->show();
