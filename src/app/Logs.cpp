@@ -3,8 +3,11 @@
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 QString LogDateTimeText(const QDateTime &moment) {
   QString text = moment.date().toString(QStringLiteral("dd/MM/yyyy"));
@@ -17,12 +20,22 @@ QString LogDateTimeText(const QDateTime &moment) {
 bool AppendLogLine(const QString &path, const QString &line) {
   const QString real = ResolvePath(path);
   if (!QFileInfo(QFileInfo(real).path()).isDir())
-    return true;
+    return false;
   // A log only grows, so it is appended to, not replaced (but for the one
   // rewrite that turns it to UTF-8); a line that does not fit (a full disk) is
   // taken back whole rather than left torn.
-  AppendTextLine(real, line);
-  return true;
+  return AppendTextLine(real, line);
+}
+
+bool LogLineAndPrint(const QString &path, const QString &line) {
+  const bool logged = AppendLogLine(path, line);
+  QString printed = line;
+  if (!logged)
+    printed += QStringLiteral(" (not in the error log: ") +
+               QDir::toNativeSeparators(ResolvePath(path)) +
+               QStringLiteral(" could not be written)");
+  std::fprintf(stderr, "%s\n", qPrintable(printed));
+  return logged;
 }
 
 QString ErrorLogPath(const QString &programFolder) {

@@ -5,15 +5,21 @@
 
 // The error log "DIAGNOSTICS\QZERRLOG.TXT" and the run log
 // "Diagnostics\QZRUNLOG.TXT" in the program folder. The program never creates the
-// folder: when it is missing, a line is lost and nothing is reported.
+// folder: when it is missing, a line is lost and no message says so.
 
 // A moment as the logs write it: "dd/mm/yyyy hh:mm:ss", the time left out when it
 // is exactly midnight.
 QString LogDateTimeText(const QDateTime &moment);
 
 // Appends the line and CR LF (Windows-1252) to the file, creating the file (not its
-// folder) when missing. Always true: a failure is not reported.
+// folder) when missing. False when the line is not in the log: its folder is
+// missing, or the file could not be written (the log keeps what it held).
 bool AppendLogLine(const QString &path, const QString &line);
+
+// For an end of the program, which no one may be there to see: the line goes to
+// standard error and to the log, and standard error says when the log could not
+// take it. The result is AppendLogLine's.
+bool LogLineAndPrint(const QString &path, const QString &line);
 
 QString ErrorLogPath(const QString &programFolder);
 QString RunLogPath(const QString &programFolder);

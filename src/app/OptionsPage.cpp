@@ -12,6 +12,7 @@
 #include "platform/Cp1252.h"
 
 #include "app/FileOperations.h"
+#include "app/HelpPage.h"
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
 #include "app/TForm5.h"
@@ -459,7 +460,38 @@ void TForm1::AutorunMenuClick() {
 
 TForm5 *TForm1::FileOperationsWindow() {
   if (!Form5) {
-    Form5 = new TForm5(this);
+    TForm5::TActions actions;
+    actions.ProgramFolder = [this] { return ProgramFolder; };
+    actions.AutoBackups = [this] { return AutoBackups; };
+    actions.RunWithTopMostsRestored = [this](const std::function<void()> &work) {
+      const bool onTop = AlwaysOnTop;
+      if (onTop)
+        RestoreTopMosts();
+      work();
+      if (onTop) {
+        NormalizeTopMosts();
+        SetTopMostBand(this, true);
+      }
+    };
+    actions.ConfirmTypedText = [this] { return ConfirmTypedText(); };
+    actions.ReleaseQuotesFile = [this]() -> std::function<void()> {
+      if (!QuotesFile.isOpen())
+        return [] {};
+      const QIODevice::OpenMode mode = QuotesFile.openMode();
+      QuotesFile.close();
+      return [this, mode] { QuotesFile.open(mode); };
+    };
+    actions.SetSchemes = [this](const QStringList &names, int count, int chosen) {
+      SchemeNames = names;
+      SchemeCount = count;
+      SchemeChosen = chosen;
+    };
+    actions.PrepareToEnd = [this] {
+      ShuttingDown = true;
+      StopTimers();
+    };
+    actions.ShowStatusLine = [this](const QString &line) { Help().ReplaceStatusLine(line); };
+    Form5 = new TForm5(this, Home(), std::move(actions));
     FileOpsFormPending = false;
   }
   return Form5;
@@ -469,7 +501,7 @@ TForm5 *TForm1::FileOperationsWindow() {
 // never shown: "Execute" asks first unless "Automatic Backups" is on.
 void TForm1::BackupDataAtStartup() {
   TForm5 *window = FileOperationsWindow();
-  window->Restore6->setChecked(true);
+  window->Choose(TFileOperation::BackupToHardDisk);
   window->Button2Click();
 }
 
@@ -479,7 +511,7 @@ void TOptionsPage::Button19MouseDown(Qt::MouseButton button) {
     return;
   }
   TForm5 *window = Form.FileOperationsWindow();
-  window->Restore6->setChecked(true);
+  window->Choose(TFileOperation::BackupToHardDisk);
   window->show();
 }
 

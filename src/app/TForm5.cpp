@@ -2,9 +2,6 @@
 
 #include "app/FileOperations.h"
 #include "app/GuardedSlot.h"
-#include "app/HelpPage.h"
-#include "app/PagesF.h"
-#include "app/PagesOnFirstVisit.h"
 #include "app/Registry.h"
 #include "app/SettingsCatalogue.h"
 #include "platform/Clock.h"
@@ -14,6 +11,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/WindowFrames.h"
 #include "tools/SystemServices.h"
+#include "worldtime/Home.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -38,7 +36,8 @@ T *Make(QWidget *parent, const char *name, const QString &caption, int left, int
 }
 } // namespace
 
-TForm5::TForm5(TForm1 *mainWindow) : QDialog(mainWindow, DialogFrame()), Main(mainWindow) {
+TForm5::TForm5(QWidget *owner, THome &home, TActions actions)
+    : QDialog(owner, DialogFrame()), Home(home), Actions(std::move(actions)) {
   setObjectName(QStringLiteral("Form5"));
   // Top-most whenever it is shown, and shown without taking the focus.
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -72,6 +71,11 @@ void TForm5::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
 }
 
+void TForm5::Choose(TFileOperation operation) {
+  QRadioButton *const buttons[] = {Restore1, Restore2, Restore4, Restore5, Restore6};
+  buttons[int(operation)]->setChecked(true);
+}
+
 void TForm5::Button1Click() {
   close();
 }
@@ -82,23 +86,18 @@ void TForm5::RegRead(const QString &key, const QString &name, int &status, QStri
 
 void TForm5::Button2Click() {
   // "Always On Top" keeps the setting in step with its box.
-  const bool onTop = Main->AlwaysOnTop;
-  if (onTop)
-    Main->RestoreTopMosts();
-  if (Restore1->isChecked())
-    RestoreAllPreferences();
-  else if (Restore2->isChecked())
-    RestoreLocations();
-  else if (Restore4->isChecked())
-    RestoreEventSchemes();
-  else if (Restore5->isChecked())
-    BackupToFolder();
-  else if (Restore6->isChecked())
-    BackupToHardDisk();
-  if (onTop) {
-    Main->NormalizeTopMosts();
-    Main->SetTopMostBand(Main, true);
-  }
+  Actions.RunWithTopMostsRestored([this] {
+    if (Restore1->isChecked())
+      RestoreAllPreferences();
+    else if (Restore2->isChecked())
+      RestoreLocations();
+    else if (Restore4->isChecked())
+      RestoreEventSchemes();
+    else if (Restore5->isChecked())
+      BackupToFolder();
+    else if (Restore6->isChecked())
+      BackupToHardDisk();
+  });
 }
 
 // Restores write into the folder the program runs on, never the shipped one.
@@ -107,8 +106,7 @@ QString TForm5::RestoreFolder() {
 }
 
 void TForm5::EndAfterRestore(const QString &message) {
-  Main->ShuttingDown = true;
-  Main->StopTimers();
+  Actions.PrepareToEnd();
   MessageDlg(
       message +
           QStringLiteral(" \r\rClick Ok and then double-click the Veltrano icon on your desktop."),
@@ -132,16 +130,13 @@ void TForm5::RestoreAllPreferences() {
     return;
   // The restore ends the program: typed text is asked about as Exit asks, and
   // Cancel restores nothing.
-  if (!Main->ConfirmTypedText())
+  if (!Actions.ConfirmTypedText())
     return;
   // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
-  const bool quotesOpen = Main->QuotesFile.isOpen();
-  const QIODevice::OpenMode quotesMode = Main->QuotesFile.openMode();
-  Main->QuotesFile.close();
+  const std::function<void()> reopenQuotes = Actions.ReleaseQuotesFile();
   if (!FileOps::RunCopies(folder, FileOps::RestoreAllPreferencesCopies())) {
-    if (quotesOpen)
-      Main->QuotesFile.open(quotesMode);
+    reopenQuotes();
     RestoreFailed();
     return;
   }
@@ -158,14 +153,14 @@ void TForm5::RestoreLocations() {
     return;
   // The restore ends the program: typed text is asked about as Exit asks, and
   // Cancel restores nothing.
-  if (!Main->ConfirmTypedText())
+  if (!Actions.ConfirmTypedText())
     return;
   // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreLocationsCopies());
   // SCHEMES.INI is read last at start-up, so home becomes favourite 2.
   // The keys are written from a copy; the home takes it once both files are.
-  THomeLocation home = Main->HomeLocation;
+  THomeLocation home = Home.Location();
   home.LocationCode = 0;
   home.Continent = 10;
   home.MemLocation = 1;
@@ -189,7 +184,7 @@ void TForm5::RestoreLocations() {
     RestoreFailed();
     return;
   }
-  Main->Home().Set(home);
+  Home.Set(home);
   EndAfterRestore(QStringLiteral("All location settings restored! Veltrano will now close down."));
 }
 
@@ -203,43 +198,36 @@ void TForm5::RestoreEventSchemes() {
     return;
   // The restore ends the program: typed text is asked about as Exit asks, and
   // Cancel restores nothing.
-  if (!Main->ConfirmTypedText())
+  if (!Actions.ConfirmTypedText())
     return;
   // Asked first, then restored from the chosen folder.
   const QString folder = RestoreFolder();
   bool ok = FileOps::RunCopies(folder, FileOps::RestoreSchemesCopies());
-  const QStringList names = Main->SchemeNames;
-  const int count = Main->SchemeCount, chosen = Main->SchemeChosen;
-  Main->SchemeNames = FileOps::FactorySchemeNames();
-  Main->SchemeCount = 6;
-  Main->SchemeChosen = 1;
-  std::vector<TSettingBinding> bindings = {{SK::SchemeCount, &Main->SchemeCount},
-                                           {SK::SchemeChosen, &Main->SchemeChosen}};
+  QStringList names = FileOps::FactorySchemeNames();
+  int count = 6, chosen = 1;
+  std::vector<TSettingBinding> bindings = {{SK::SchemeCount, &count}, {SK::SchemeChosen, &chosen}};
   for (int n = 1; n <= 10; ++n)
-    bindings.push_back({SchemeNameKey(SettingsFiles::QZ600, n), &Main->SchemeNames[n - 1]});
+    bindings.push_back({SchemeNameKey(SettingsFiles::QZ600, n), &names[n - 1]});
   ok = WriteSettings(folder, bindings) && ok;
   if (!ok) {
     // The program goes on with the schemes it has.
-    Main->SchemeNames = names;
-    Main->SchemeCount = count;
-    Main->SchemeChosen = chosen;
     RestoreFailed();
     return;
   }
+  Actions.SetSchemes(names, count, chosen);
   EndAfterRestore(QStringLiteral("All event schemes now restored! Veltrano will now close down."));
 }
 
 namespace {
-FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
+FileOps::TBackupRun BackupRunFor(const TForm5::TActions &actions, TForm5 *window) {
   FileOps::TBackupRun run;
-  run.ProgramFolder = main->ProgramFolder;
-  run.WindowsFolder = WindowsDirectory(main->ProgramFolder);
+  run.ProgramFolder = actions.ProgramFolder();
+  run.WindowsFolder = WindowsDirectory(run.ProgramFolder);
   run.Now = HomeNow();
-  run.AutoBackups = main->AutoBackups; // in step with "Automatic Backups"
-  run.Stamped = [main, window](const QString &date, const QString &time) {
+  run.AutoBackups = actions.AutoBackups(); // in step with "Automatic Backups"
+  run.Stamped = [show = actions.ShowStatusLine, window](const QString &date, const QString &time) {
     window->close();
-    const QString line = QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time;
-    main->Help().ReplaceStatusLine(line);
+    show(QStringLiteral("Last Backup: ") + date + QStringLiteral(" - ") + time);
   };
   return run;
 }
@@ -247,10 +235,10 @@ FileOps::TBackupRun BackupRunFor(TForm1 *main, TForm5 *window) {
 
 void TForm5::BackupToFolder() {
   close();
-  FileOps::BackupDataToFolder(BackupRunFor(Main, this));
+  FileOps::BackupDataToFolder(BackupRunFor(Actions, this));
 }
 
 void TForm5::BackupToHardDisk() {
   close();
-  FileOps::BackupDataToHardDisk(BackupRunFor(Main, this));
+  FileOps::BackupDataToHardDisk(BackupRunFor(Actions, this));
 }

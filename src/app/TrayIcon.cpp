@@ -314,8 +314,7 @@ bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
     outcomes << QStringLiteral("no typed text to save");
   const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
                        QStringLiteral(", ") + outcomes.join(QStringLiteral("; "));
-  std::fprintf(stderr, "%s\n", qPrintable(line));
-  AppendLogLine(ErrorLogPath(ProgramFolder), line);
+  LogLineAndPrint(ErrorLogPath(ProgramFolder), line);
   return kept;
 }
 
@@ -330,9 +329,10 @@ void TForm1::EndOnSignal(int signal) {
   } else {
     const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
                          QStringLiteral(", during the start, before anything could be typed");
-    std::fprintf(stderr, "%s\n", qPrintable(line));
-    if (!ProgramFolder.isEmpty())
-      AppendLogLine(ErrorLogPath(ProgramFolder), line);
+    if (ProgramFolder.isEmpty())
+      std::fprintf(stderr, "%s\n", qPrintable(line));
+    else
+      LogLineAndPrint(ErrorLogPath(ProgramFolder), line);
   }
   ShuttingDown = true;
   StopTimers();

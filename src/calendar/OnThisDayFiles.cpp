@@ -147,7 +147,12 @@ QString OnThisDayDayFile(const QString &fileBase) {
   return ResolvePath(fileBase + QStringLiteral(".TXT"));
 }
 
-bool SaveOnThisDay(const QString &fileBase, const QStringList &lines) {
+bool SaveOnThisDay(const QString &fileBase, const QStringList &lines, QString *why) {
+  const auto fail = [why](const QString &reason) {
+    if (why)
+      *why = reason;
+    return false;
+  };
   const QString dayFile = OnThisDayDayFile(fileBase);
   const QString backup = OnThisDayBackupFile(fileBase);
   // The backup is a copy, not the day file renamed: should the write below fail,
@@ -155,12 +160,14 @@ bool SaveOnThisDay(const QString &fileBase, const QStringList &lines) {
   if (!QFileInfo::exists(backup) && QFileInfo::exists(dayFile)) {
     QFile day(dayFile);
     if (!day.open(QIODevice::ReadOnly))
-      return false;
+      return fail(QStringLiteral("The day's file could not be read: ") + day.errorString());
     const QByteArray bytes = day.readAll();
-    if (day.error() != QFileDevice::NoError || !WriteFileAtomically(backup, bytes))
-      return false;
+    if (day.error() != QFileDevice::NoError)
+      return fail(QStringLiteral("The day's file could not be read: ") + day.errorString());
+    if (!WriteFileAtomically(backup, bytes))
+      return fail(LastWriteReason());
   }
-  return WriteTextLines(dayFile, lines);
+  return WriteTextLines(dayFile, lines) || fail(LastWriteReason());
 }
 
 TOnThisDayRestore RestoreOnThisDay(const QString &fileBase, QStringList &lines) {

@@ -55,8 +55,9 @@ QString OnThisDayDayFile(const QString &fileBase);
 // Save: keeps the day's text as it was before the first Save since the last
 // Restore in the backup (made only when there is none yet), then replaces the
 // day file with lines, each ended by CR LF. The day file is replaced whole or not
-// at all. False when the backup or the day file could not be written.
-bool SaveOnThisDay(const QString &fileBase, const QStringList &lines);
+// at all. False when the backup or the day file could not be written, with why
+// in words for the user ("The disk is full") when why is given.
+bool SaveOnThisDay(const QString &fileBase, const QStringList &lines, QString *why = nullptr);
 
 enum class TOnThisDayRestore { Restored, NoBackup, Failed };
 // Restore: the backup replaces the day file in one step and is read into lines.

@@ -163,11 +163,13 @@ bool TOnThisDayPage::SaveDayText() {
   const QString snap = ResolvePath(Form.ProgramFolder + QStringLiteral("Sounds\\SNAP.WAV"));
   if (QFileInfo(snap).isFile())
     PlaySoundFile(snap);
-  if (SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1))) {
+  QString why;
+  if (SaveOnThisDay(OnThisDayFileBase, MemoLines(Memo1), &why)) {
     ShownDayText = BoxText(Memo1);
     return true;
   }
-  MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase),
+  MessageDlg(QStringLiteral("Unable to write to ") + OnThisDayDayFile(OnThisDayFileBase) +
+                 (why.isEmpty() ? QString() : QStringLiteral("\r\r") + why + QLatin1Char('.')),
              TMsgKind::Error, TMsgButtons::Ok);
   return false;
 }

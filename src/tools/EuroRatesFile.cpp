@@ -149,10 +149,14 @@ QString EuroRatesDownloadProblem(const QByteArray &bytes) {
   QXmlStreamReader xml(bytes);
   // Entities are refused outright, so none is ever expanded or fetched.
   xml.setEntityExpansionLimit(0);
-  bool rootSeen = false, dated = false;
+  bool declared = false, rootSeen = false, dated = false;
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
     case QXmlStreamReader::DTD:
+      // A web page (a login page in place of the file) has a document type
+      // too: the root says first what the download is.
+      declared = true;
+      break;
     case QXmlStreamReader::EntityReference:
       return QStringLiteral("the download declares entities");
     case QXmlStreamReader::StartElement:
@@ -160,6 +164,8 @@ QString EuroRatesDownloadProblem(const QByteArray &bytes) {
         rootSeen = true;
         if (xml.qualifiedName() != QLatin1String("gesmes:Envelope"))
           return notRates;
+        if (declared)
+          return QStringLiteral("the download declares entities");
       } else if (!dated && xml.name() == QLatin1String("Cube")) {
         const QStringView time = xml.attributes().value(QLatin1String("time"));
         dated = !time.isEmpty() &&

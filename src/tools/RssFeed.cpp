@@ -2,7 +2,10 @@
 
 #include "platform/Cp1252.h"
 
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +17,20 @@ constexpr int kEntityExpansionLimit = 65536;
 bool SkipElement(QXmlStreamReader &xml) {
   xml.skipCurrentElement();
   return !xml.hasError();
+}
+
+// The text cut to kRssTextLength between whole characters as shown (never
+// inside an emoji, a flag or a letter with its accent), marked as cut.
+QString CutFeedText(const QString &text) {
+  if (text.size() <= kRssTextLength)
+    return text;
+  // Boundaries up to the cut depend only on what comes before it and on a few
+  // characters after it, so a short head is searched, not megabytes.
+  const QString head = text.left(kRssTextLength + 64);
+  QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, head);
+  graphemes.setPosition(kRssTextLength);
+  const qsizetype cut = graphemes.isAtBoundary() ? kRssTextLength : graphemes.toPreviousBoundary();
+  return head.left(std::max<qsizetype>(cut, 0)) + QChar(0x2026);
 }
 
 // The headline element the reader stands on, read to its end.
@@ -31,7 +48,9 @@ TRssFeed ReadHeadline(QXmlStreamReader &xml) {
       slot = &feed.Link, link = true;
     else if (name == QLatin1String("description") && !description)
       slot = &feed.Description, description = true;
-    if (slot)
+    if (slot == &feed.Title || slot == &feed.PubDate)
+      *slot = CutFeedText(xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    else if (slot)
       *slot = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     else
       xml.skipCurrentElement();

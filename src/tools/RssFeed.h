@@ -38,11 +38,17 @@ struct TRssParse {
   std::vector<TRssFeed> Items; // at most kRssSlots - 1, in document order
 };
 
+// The most characters of a headline's title or date that are kept: a feed may
+// hold megabytes in one title, which no row can show. A longer text is cut
+// between whole characters as shown, at or before this length, and ends in "…".
+constexpr qsizetype kRssTextLength = 500;
+
 // Reads the headlines of an RSS 2.0 document: the first child element of the
 // "rss" element is the channel; from its first "item" on, that element and every
 // element after it in the channel is a headline, whatever its name, up to 29.
 // Each headline's "title", "pubDate", "link" and "description" children give its
-// texts (a missing child gives ""). A document that is not well-formed, that
+// texts (a missing child gives ""; a title or date is cut to kRssTextLength;
+// a link is kept whole, as it is an address). A document that is not well-formed, that
 // declares a document type (and so entities), or whose root is not "rss" (an
 // Atom feed, a web page) is Malformed with no items.
 TRssParse ParseRssHeadlines(const QByteArray &bytes);

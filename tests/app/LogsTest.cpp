@@ -1,4 +1,5 @@
 #include "app/Logs.h"
+#include "platform/AtomicFile.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
 
@@ -32,10 +33,60 @@ TEST(Logs, AppendLogLineGrowsTheFileButNeverMakesTheFolder) {
   EXPECT_EQ(ReadAll(log), "one\r\ntwo \x80\r\n");
 
   TempProgramFolder bare(false);
-  EXPECT_TRUE(AppendLogLine(ErrorLogPath(bare.Path()), "lost"));
+  EXPECT_FALSE(AppendLogLine(ErrorLogPath(bare.Path()), "lost"));
   EXPECT_FALSE(QFileInfo::exists(bare.Path() + "DIAGNOSTICS"));
   AppendRunLog(bare.Path(), true, 0, kNow);
   EXPECT_FALSE(QFileInfo::exists(bare.Path() + "DIAGNOSTICS"));
+}
+
+// A line the log could not take is said so by the result, and the log keeps
+// what it held.
+TEST(Logs, AppendLogLineSaysWhenTheLineIsLost) {
+  struct Row {
+    const char *what;
+    QByteArray before; // the log's bytes first; none: no log yet
+    bool logIsFolder = false, fullDisk = false;
+    QString line;
+    bool kept;
+  } const rows[] = {
+      {"a new log", {}, false, false, "one", true},
+      {"a line in Windows-1252", "old\r\n", false, false, QString::fromUtf8("two €"), true},
+      {"a line that turns the log to UTF-8", "old\r\n", false, false, QString::fromUtf8("Ω"), true},
+      {"that rewrite on a full disk", "old\r\n", false, true, QString::fromUtf8("Ω"), false},
+      {"a folder in the log's place", {}, true, false, "lost", false},
+  };
+  for (const Row &r : rows) {
+    TempProgramFolder folder(false);
+    QDir(folder.Path()).mkpath("DIAGNOSTICS");
+    const QString log = ErrorLogPath(folder.Path());
+    if (r.logIsFolder)
+      QDir().mkpath(log);
+    else if (!r.before.isNull())
+      WriteAll(log, r.before);
+    SetWriteFault(r.fullDisk ? 1 : 0, true);
+    EXPECT_EQ(AppendLogLine(log, r.line), r.kept) << r.what;
+    SetWriteFault(0);
+    if (!r.kept && !r.logIsFolder) {
+      EXPECT_EQ(ReadAll(log), r.before) << r.what;
+    }
+  }
+}
+
+// An end's line reaches standard error whatever happens to the log, and says
+// there when the log did not take it.
+TEST(Logs, AnEndsLineSaysWhenTheLogDidNotTakeIt) {
+  TempProgramFolder folder(false);
+  const QString log = ErrorLogPath(folder.Path());
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(LogLineAndPrint(log, "Ended by SIGTERM: lost"));
+  const std::string lost = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lost, "Ended by SIGTERM: lost (not in the error log: " + log.toStdString() +
+                      " could not be written)\n");
+  QDir(folder.Path()).mkpath("DIAGNOSTICS");
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(LogLineAndPrint(log, "Ended by SIGTERM: kept"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Ended by SIGTERM: kept\n");
+  EXPECT_EQ(ReadAll(log), "Ended by SIGTERM: kept\r\n");
 }
 
 TEST(Logs, RunLog) {

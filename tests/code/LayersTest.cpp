@@ -208,7 +208,7 @@ TEST(Layers, LogicLibrariesReachNoWidgetsAndOnlyWhatTheyLink) {
 // change to one page would rebuild every page again, and no logic library
 // reaches one.
 bool IsPageHeader(const QString &path) {
-  static const QRegularExpression page(QStringLiteral(R"(\bexplicit\s+T\w+\s*\(\s*TForm1\s*&)"));
+  static const QRegularExpression page(QStringLiteral(R"(\bexplicit\s+T\w+\s*\(\s*TForm1\s*[&*])"));
   return path.endsWith(QLatin1String(".h")) && page.match(ReadText(path)).hasMatch();
 }
 
@@ -694,6 +694,28 @@ QString WithoutTemplateArguments(const QString &text) {
   return out;
 }
 
+// The text without what decltype(...) and alignas(...) hold, so that a member
+// whose type is worked out, or that is aligned, reads as no function.
+QString WithoutSpecifierCalls(QString text) {
+  static const QRegularExpression call(QStringLiteral(R"(\b(?:decltype|alignas)\s*\()"));
+  for (QRegularExpressionMatch m = call.match(text); m.hasMatch(); m = call.match(text)) {
+    const qsizetype close = ClosingOf(text, m.capturedEnd() - 1);
+    text.remove(m.capturedStart(), (close < 0 ? text.size() : close + 1) - m.capturedStart());
+  }
+  return text;
+}
+
+// What a class, struct, union or enum defined in the declaration declares after
+// its body ("Row" of "struct TRow { ... } Row"), or nothing.
+QString DeclaredAfterBody(const QString &declaration) {
+  static const QRegularExpression type(QStringLiteral(R"(^(class|struct|union|enum)\b[^{;]*\{)"));
+  const QRegularExpressionMatch m = type.match(declaration);
+  if (!m.hasMatch())
+    return QString();
+  const qsizetype close = ClosingOf(declaration, m.capturedEnd() - 1);
+  return close < 0 ? QString() : declaration.mid(close + 1).trimmed();
+}
+
 // The public data members of the class `name` defined in the text (a class's
 // members are private until an access specifier says otherwise, a struct's
 // public): declarations of the class's own body that are neither functions,
@@ -739,9 +761,15 @@ std::vector<TExposed> PublicDataMembers(const QString &text, const QString &name
     }
     const QString trimmed = statement.trimmed();
     start = end + 1;
-    if (!isPublic || functionBody || trimmed.isEmpty() || notData.match(trimmed).hasMatch())
+    if (!isPublic || functionBody || trimmed.isEmpty())
       return;
-    const QString declarator = WithoutTemplateArguments(trimmed).section(QLatin1Char('='), 0, 0);
+    // A nested type is no member, unless its definition declares one too.
+    const QString afterBody = DeclaredAfterBody(trimmed);
+    if (notData.match(trimmed).hasMatch() && afterBody.isEmpty())
+      return;
+    const QString declarator =
+        WithoutSpecifierCalls(WithoutTemplateArguments(afterBody.isEmpty() ? trimmed : afterBody))
+            .section(QLatin1Char('='), 0, 0);
     if (staticMember.match(declarator).hasMatch() && constant.match(declarator).hasMatch())
       return;
     const bool functionPointer = pointerToFunction.match(declarator).hasMatch();
@@ -760,7 +788,8 @@ std::vector<TExposed> PublicDataMembers(const QString &text, const QString &name
     } else if (c == QLatin1Char('{')) {
       const qsizetype end = ClosingOf(code, i);
       const QString before =
-          WithoutTemplateArguments(code.mid(start, i - start)).section(QLatin1Char('='), 0, 0);
+          WithoutSpecifierCalls(WithoutTemplateArguments(code.mid(start, i - start)))
+              .section(QLatin1Char('='), 0, 0);
       i = end < 0 ? close : end;
       // A function's body ends its declaration; a nested type or a braced
       // initialiser goes on to its semicolon.
@@ -815,9 +844,9 @@ std::map<QString, QString> WindowParts(const std::map<QString, QString> &headers
   QStringList queue;
   for (const auto &[name, where] : defined) {
     // A constructor whose parameters (which may hold parentheses of their own)
-    // take a TForm1 by reference.
+    // take a TForm1 by reference or by pointer.
     const QRegularExpression takesWindow(
-        QStringLiteral(R"(\b%1\s*\((?:[^()]|\([^()]*\))*\bTForm1\s*&)")
+        QStringLiteral(R"(\b%1\s*\((?:[^()]|\([^()]*\))*\bTForm1\s*[&*])")
             .arg(QRegularExpression::escape(name)));
     if (takesWindow.match(codes[where.Path]).hasMatch()) {
       parts[name] = where.Path;
@@ -874,6 +903,10 @@ TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
       {"class TPage;\nclass TPage {\n  QLabel *M;\npublic:\n  void A(std::function<void(int)> f);\n  QLabel *Public;\n};", {6}},
       {"class TPage {\npublic:\n  static QLabel *Shared;\n  inline static QLabel *Other = nullptr;\n  static const QString Name;\n  static QLabel *Make(const QString &name);\n  static_assert(sizeof(int) == 4);\n};", {3, 4}},
       {"class TPage {\npublic:\n  void (*OnPick)(int day);\n  void (TPage::*Handler)() = nullptr;\n  static void (*Hook)();\n  void (*Pick(int day))(int);\n};", {3, 4, 5}},
+      // A member declared with its type, one whose type is worked out, and one
+      // with its alignment, beside a nested type without a member.
+      {"class TPage {\npublic:\n  struct TRow { QLabel *Name; } Row;\n  struct TCell {\n    QLabel *L;\n  } Cells[4], *Current = nullptr;\n  enum TKind { A, B } Kind = A;\n  struct TFree { int N; };\n};", {3, 4, 7}},
+      {"class TPage {\npublic:\n  decltype(MakeLabel()) Label;\n  decltype(auto) Made();\n  alignas(16) QLabel *Aligned = nullptr;\n  decltype(Make()) Braced{};\n};", {3, 5, 6}},
   };
   // clang-format on
   for (const TCase &c : members) {
@@ -904,6 +937,8 @@ TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
       {"group.h", "class TGroup {\npublic:\n  TGroup(TForm1 &form, std::function<void(int)> "
                   "pick,\n         std::array<int, 3> &slots);\n};"},
       {"panel.h", "class TPanel {\npublic:\n  explicit TPanel(TActions actions);\n};"},
+      {"window5.h", "class TWindow5 : public QDialog {\npublic:\n  explicit TWindow5(TForm1 "
+                    "*mainWindow);\n};"},
       {"page.h", "class TPage final : public QObject {\npublic:\n  explicit TPage(const TForm1 "
                  "&form);\nprivate:\n  std::unique_ptr<TPanel> Panel;\n};"},
       {"model.h",
@@ -912,7 +947,7 @@ TEST(Layers, ThePageScannersFindPublicControlsAndFriends) {
                    "std::unique_ptr<TStore> Store;\n  std::unique_ptr<TPage> Page;\n};"},
   };
   std::map<QString, QString> expected{
-      {"TGroup", "group.h"}, {"TPage", "page.h"}, {"TPanel", "panel.h"}};
+      {"TGroup", "group.h"}, {"TPage", "page.h"}, {"TPanel", "panel.h"}, {"TWindow5", "window5.h"}};
   EXPECT_EQ(WindowParts(headers), expected);
 }
 

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -630,11 +631,14 @@ TEST(ShippedTextFiles, OrganiserResourcesHoldSaintsAndDiallingCodes) {
 namespace {
 // An invented web address, or a reference to the working notes the program was
 // written from (a numbered section, a notes file's name): neither belongs in
-// anything a user receives or reads.
-const QRegularExpression kNotForUsers(
-    QStringLiteral(
-        R"(veltrano\.example|piece-0\d|\bspecification\b|\bParts? \d+\.\d+|\bno Parts?\b)"),
-    QRegularExpression::CaseInsensitiveOption);
+// anything a user receives or reads. The words are put together from pieces, so
+// that this file holds none of them itself.
+const QRegularExpression
+    kNotForUsers(QStringLiteral(R"(veltrano\.example|%1-0\d|\b%2\b|\b%3s? \d+\.\d+|\bno %3s?\b)")
+                     .arg(QStringLiteral("pie") + QStringLiteral("ce"),
+                          QStringLiteral("spec") + QStringLiteral("ification"),
+                          QStringLiteral("Pa") + QStringLiteral("rt")),
+                 QRegularExpression::CaseInsensitiveOption);
 
 // The places in `text` where kNotForUsers matches, with their line numbers.
 QStringList Mentions(const QString &text) {
@@ -645,46 +649,123 @@ QStringList Mentions(const QString &text) {
       found << QStringLiteral("line %1: %2").arg(i + 1).arg(m.next().captured());
   return found;
 }
+
+// The mentions in the string literals of a source text, with the source's line
+// numbers. Literals that make one text (side by side, or joined by "+", on one
+// line or on several) are read as that text, so a mention cut in two is found.
+QStringList LiteralMentions(const QString &source) {
+  static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+  // What may stand between two literals of one text: blanks, a "+", brackets
+  // and the wrappers that make a string of a literal.
+  static const QRegularExpression joiner(
+      QStringLiteral(R"(^(?:\s|\+|\(|\)|QStringLiteral|QLatin1String|QByteArrayLiteral|)"
+                     R"(QString|QByteArray|u8|[uUL])*$)"));
+  QStringList found;
+  QString text;
+  qsizetype textStart = -1, previousEnd = -1;
+  const auto read = [&] {
+    for (auto m = kNotForUsers.globalMatch(text); m.hasNext();)
+      found << QStringLiteral("line %1: %2")
+                   .arg(source.left(textStart).count(QLatin1Char('\n')) + 1)
+                   .arg(m.next().captured());
+    text.clear();
+  };
+  for (auto it = literal.globalMatch(source); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (textStart < 0 ||
+        !joiner.match(source.mid(previousEnd, m.capturedStart() - previousEnd)).hasMatch()) {
+      read();
+      textStart = m.capturedStart();
+    }
+    text += m.captured(1);
+    previousEnd = m.capturedEnd();
+  }
+  read();
+  return found;
+}
+
+// The mentions in every file shipped to users: the program folder and what
+// installs the program, each file read as text whatever it holds, as
+// "path: line n: mention".
+QStringList ShippedFileMentions(const QString &dataDir, const QString &sourceDir, int *files) {
+  QStringList found;
+  for (const QString &folder : {dataDir, sourceDir + QStringLiteral("/packaging")}) {
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();) {
+      const QString path = it.next();
+      ++*files;
+      for (const QString &mention : Mentions(QString::fromLatin1(ReadAll(path))))
+        found << path + QStringLiteral(": ") + mention;
+    }
+  }
+  return found;
+}
 } // namespace
+
+// The scans find a mention however a file or a source writes it, and only there.
+TEST(ShippedTextFiles, TheScansFindEveryMentionAndOnlyThose) {
+  // The probe is put together from pieces, so this file mentions nothing itself.
+  const QString part = QStringLiteral("Pa") + QStringLiteral("rt");
+  const QString probe =
+      QStringLiteral("see https://veltrano.example/ and %1 1.104, as no %1 says").arg(part);
+  EXPECT_EQ(Mentions(probe).size(), 3);
+  // A word that only begins like one, from a program's own text.
+  EXPECT_TRUE(
+      Mentions(QStringLiteral("investment spec") + QStringLiteral("ifications, part 2 of 3"))
+          .isEmpty());
+
+  const QString q = QStringLiteral("\"");
+  struct Row {
+    const char *what;
+    QString source;
+    int found;
+  } const rows[] = {
+      {"one literal", "Say(" + q + "as " + part + " 2.101 says" + q + ");", 1},
+      {"two literals side by side",
+       "Say(" + q + "as " + part + " " + q + " " + q + "2.101" + q + ");", 1},
+      {"two literals joined on the next line",
+       "Say(QStringLiteral(" + q + "as " + part + " " + q + ") +\n    QStringLiteral(" + q +
+           "2.101 says" + q + "));",
+       1},
+      {"a word cut in two", "Say(" + q + "the spec" + q + "\n    " + q + "ification" + q + ");", 1},
+      {"literals of two statements",
+       "Say(" + q + part + q + ");\nint n = 1;\nSay(" + q + "1.104" + q + ");", 0},
+      {"a word of the code beside a literal", "Say(" + q + part + " " + q + " + Number(1.104));",
+       0},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(LiteralMentions(r.source).size(), r.found)
+        << r.what << ": " << LiteralMentions(r.source).join("; ").toStdString();
+
+  // What installs the program is shipped too.
+  const QTemporaryDir tree;
+  ASSERT_TRUE(tree.isValid());
+  ASSERT_TRUE(QDir(tree.path()).mkpath("data/Help") && QDir(tree.path()).mkpath("packaging"));
+  ASSERT_TRUE(WriteAll(tree.path() + "/data/Help/topic.htm", "<p>Nothing to see.</p>"));
+  ASSERT_TRUE(WriteAll(tree.path() + "/packaging/veltrano.desktop",
+                       ("Comment=as " + part + " 1.104 says\n").toUtf8()));
+  int files = 0;
+  EXPECT_EQ(ShippedFileMentions(tree.path() + "/data", tree.path(), &files).size(), 1);
+  EXPECT_EQ(files, 2);
+}
 
 // Every shipped file, read as text whatever it holds, and every text the program
 // shows (the string literals of its sources).
 TEST(ShippedTextFiles, NothingShippedOrShownHoldsAnInventedAddressOrAWorkingNote) {
-  // The probe itself finds what it looks for.
-  const QString probe =
-      QStringLiteral("see https://veltrano.example/ and %1 1.104, as no Part says")
-          .arg(QStringLiteral("Part"));
-  EXPECT_EQ(Mentions(probe).size(), 3);
-  EXPECT_TRUE(Mentions("investment specifications, part 2 of 3").isEmpty());
-
   int files = 0;
-  for (QDirIterator it(DataDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-       it.hasNext();) {
-    const QString path = it.next();
-    ++files;
-    const QStringList found = Mentions(QString::fromLatin1(ReadAll(path)));
-    EXPECT_TRUE(found.isEmpty()) << path.toStdString() << ": " << found.join("; ").toStdString();
-  }
+  const QStringList shipped = ShippedFileMentions(DataDir(), SourceDir(), &files);
+  EXPECT_TRUE(shipped.isEmpty()) << shipped.join("\n").toStdString();
   EXPECT_GT(files, 100);
   // The program has no web site: no shortcut file names one.
   EXPECT_FALSE(Exists("Veltrano 2008.url"));
 
-  static const QRegularExpression literal(QStringLiteral(R"("(?:[^"\\\n]|\\.)*")"));
   int sources = 0;
   for (QDirIterator it(SourceDir() + "/src", {"*.cpp", "*.h", "*.inc"}, QDir::Files,
                        QDirIterator::Subdirectories);
        it.hasNext();) {
     const QString path = it.next();
     ++sources;
-    // Each source line keeps only its literals, so a line number is the source's.
-    QStringList lines = QString::fromUtf8(ReadAll(path)).split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-      QString literals;
-      for (auto m = literal.globalMatch(line); m.hasNext();)
-        literals += m.next().captured();
-      line = literals;
-    }
-    const QStringList found = Mentions(lines.join(QLatin1Char('\n')));
+    const QStringList found = LiteralMentions(QString::fromUtf8(ReadAll(path)));
     EXPECT_TRUE(found.isEmpty()) << path.toStdString() << ": " << found.join("; ").toStdString();
   }
   EXPECT_GT(sources, 100);

@@ -238,8 +238,9 @@ int LineOf(const QString &code, qsizetype index) {
 // The C-library number calls in one source text, each as "line: text": a
 // printf-family call with a floating-point conversion, or whose format is no
 // string literal in the call (unless its line carries the allow mark), strtod
-// and its kin, strfromd, atof, std::stod, std::to_string (which is printf) and
-// the standard streams (which follow the global C++ locale). printf's
+// and its kin, strfromd, atof, gcvt, std::stod, std::to_string (which is printf),
+// each called or taken as a function to call later, and the standard streams,
+// narrow or wide (which follow the global C++ locale). printf's
 // whole-number conversions write the same in every locale, and
 // QString::asprintf is Qt's own, with no locale.
 QStringList CNumberCallsIn(const QString &text) {
@@ -250,8 +251,9 @@ QStringList CNumberCallsIn(const QString &text) {
       QStringLiteral(R"(%[-+ #0'0-9.*$]*(?:hh|h|ll|l|L|q|j|z|t)?[fFeEgGaA])"));
   static const QRegularExpression otherCall(QStringLiteral(
       R"((?<![\w])(?:std::|::)?(?:strto(?:d|f|ld)(?:_l)?|wcsto(?:d|f|ld)|strfrom[dfl]|atof|)"
-      R"(sto(?:d|f|ld)|to_w?string|v?[sf]?w?scanf|newlocale|uselocale)\s*\(|)"
-      R"(std::(?:[io]?stringstream|[io]?fstream|ostream|istream|cout|cerr|locale)\b)"));
+      R"(q?gcvt|sto(?:d|f|ld)|to_w?string|v?[sf]?w?scanf|newlocale|uselocale)(?!\w)|)"
+      R"(std::(?:w?[io]?stringstream|w?[io]?fstream|w?ostream|w?istream|w?cout|w?cerr|w?clog|)"
+      R"(basic_\w*stream\w*|locale)\b)"));
   const QString withStrings = WithoutComments(text, false);
   const QString code = WithoutComments(text, true);
   const QStringList lines = text.split(QLatin1Char('\n'));
@@ -310,6 +312,9 @@ TEST(CNumberCalls, TheScanFindsEveryWayOfWritingACall) {
       {"std::fwprintf(stderr, L\"%f\", x);", {"1"}},
       {"double d = std::strtod(s, &end);\nfloat f = std::stof(s);", {"1", "2"}},
       {"std::ostringstream out;", {"1"}},
+      {"std::wostringstream out;\nstd::wistringstream in(w);\nstd::wcout << x;", {"1", "2", "3"}},
+      {"gcvt(x, 6, buffer);\nqgcvt(x, 18, buffer);", {"1", "2"}},
+      {"const auto read = &std::strtod;\nstd::transform(b, e, out, std::stod);", {"1", "2"}},
       // Whole numbers, Qt's own formatter, a literal format on the next lines,
       // a format the allow mark vouches for, comments and strings.
       {"std::snprintf(b, n, \"%02d:%02d %s\", h, m, s);", {}},

@@ -505,6 +505,12 @@ TEST_F(OptionsTest, CdAutorunCommandSwitchesThePolicy) {
 class FileOperationsWindowTest : public OptionsTest {
 protected:
   TForm5 *Window() { return Form->FileOperationsWindow(); }
+  // A control of the window, by its name there.
+  template <class T> T *Control(const char *name) {
+    T *control = Window()->findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+  }
   QString Backup() const { return ResolvePath(WindowsFolder(Folder.Path()) + "QZ2003 BACKUP"); }
   // Runs "Execute"; the exit code when it ended the program, else -1.
   int Execute() {
@@ -523,10 +529,9 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
   EXPECT_FALSE(Form->FileOpsFormPending);
   EXPECT_EQ(Window(), window); // made once and kept
   EXPECT_EQ(window->windowTitle(), "File Operations");
-  EXPECT_EQ(window->Restore6->text(), "Backup Data to Hard Disk");
-  for (QRadioButton *choice :
-       {window->Restore1, window->Restore2, window->Restore4, window->Restore5, window->Restore6})
-    EXPECT_FALSE(choice->isChecked());
+  EXPECT_EQ(Control<QRadioButton>("Restore6")->text(), "Backup Data to Hard Disk");
+  for (const char *choice : {"Restore1", "Restore2", "Restore4", "Restore5", "Restore6"})
+    EXPECT_FALSE(Control<QRadioButton>(choice)->isChecked()) << choice;
   // "Execute" with nothing chosen does nothing but put the main window back on
   // top when it stays there.
   OnTopCheckBox(*Form)->setChecked(true);
@@ -541,18 +546,18 @@ TEST_F(FileOperationsWindowTest, WindowAndItsChoices) {
                     Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Button19(*Form), &press);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_TRUE(window->Restore6->isChecked());
+  EXPECT_TRUE(Control<QRadioButton>("Restore6")->isChecked());
   EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
   const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
   EXPECT_LE((window->geometry().center() - centre).manhattanLength(), 16); // the frame may shift it
-  window->Button1->click();
+  Control<QPushButton>("Button1")->click();
   EXPECT_FALSE(window->isVisible());
 }
 
 // The start-up's backup: chosen and run without showing the window.
 TEST_F(FileOperationsWindowTest, HardDiskBackupAsTheStartUpRunsIt) {
   AutoBackCheckBox(*Form)->setChecked(true);
-  Window()->Restore6->setChecked(true);
+  Window()->Choose(TFileOperation::BackupToHardDisk);
   EXPECT_EQ(Execute(), -1);
   ASSERT_EQ(Dialogs.Shown.size(), 1); // no question, only the outcome
   EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Information);
@@ -580,7 +585,7 @@ TEST_F(FileOperationsWindowTest, RestoreAllPreferences) {
   const QByteArray saved = ReadAll(Real("QZ600.INI"));
   ASSERT_NE(saved, ReadAll(Real("Backups/INI/QZ600.INI")));
 
-  Window()->Restore1->setChecked(true);
+  Window()->Choose(TFileOperation::RestoreAllPreferences);
   Dialogs.Answer(TMsgResult::No);
   EXPECT_EQ(Execute(), -1);
   EXPECT_EQ(Dialogs.Shown[0].Caption, "Restore Settings");
@@ -603,7 +608,7 @@ TEST_F(FileOperationsWindowTest, RestoreAllPreferences) {
 // A restore whose copies fail says so, claims no success and keeps the program.
 TEST_F(FileOperationsWindowTest, FailedRestoreIsReportedAndTheProgramGoesOn) {
   QDir(Real("Backups/INI")).removeRecursively();
-  Window()->Restore1->setChecked(true);
+  Window()->Choose(TFileOperation::RestoreAllPreferences);
   Dialogs.Answer(TMsgResult::Yes);
   EXPECT_EQ(Execute(), -1);
   EXPECT_FALSE(Form->ShuttingDown);
@@ -616,7 +621,7 @@ TEST_F(FileOperationsWindowTest, FailedLocationRestoreKeepsTheHomeInMemory) {
   ASSERT_TRUE(QFile::remove(Real("Backups/Data/User Defined.TXT")));
   Form->Home().Update([](THomeLocation &h) { h.MemLocation = 7; });
   Form->Home().Update([](THomeLocation &h) { h.LocationCode = 33; });
-  Window()->Restore2->setChecked(true);
+  Window()->Choose(TFileOperation::RestoreLocations);
   Dialogs.Answer(TMsgResult::Yes);
   EXPECT_EQ(Execute(), -1);
   EXPECT_FALSE(Form->ShuttingDown);
@@ -626,7 +631,7 @@ TEST_F(FileOperationsWindowTest, FailedLocationRestoreKeepsTheHomeInMemory) {
 }
 
 TEST_F(FileOperationsWindowTest, RestoreLocationsWritesTheFactoryLocations) {
-  Window()->Restore2->setChecked(true);
+  Window()->Choose(TFileOperation::RestoreLocations);
   Dialogs.Answer(TMsgResult::Yes);
   EXPECT_EQ(Execute(), 1);
   EXPECT_EQ(Dialogs.Shown[0].Caption, "Veltrano Restore Settings");
@@ -660,9 +665,11 @@ TEST_F(FileOperationsWindowTest, RestoresAskAboutTypedTextBeforeTheyCopy) {
   auto *memo = PageControl<QPlainTextEdit>(*Form, TForm1::OnThisDayPage, "Memo1");
   memo->setPlainText("typed before the restore");
 
-  for (QRadioButton *restore : {Window()->Restore1, Window()->Restore2, Window()->Restore4}) {
-    SCOPED_TRACE(restore->text().toStdString());
-    restore->setChecked(true);
+  for (const TFileOperation restore :
+       {TFileOperation::RestoreAllPreferences, TFileOperation::RestoreLocations,
+        TFileOperation::RestoreEventSchemes}) {
+    SCOPED_TRACE(int(restore));
+    Window()->Choose(restore);
     Dialogs.Shown.clear();
     Dialogs.Answer(TMsgResult::Yes);
     Dialogs.Answer(TMsgResult::Cancel);
@@ -676,7 +683,7 @@ TEST_F(FileOperationsWindowTest, RestoresAskAboutTypedTextBeforeTheyCopy) {
     EXPECT_EQ(memo->toPlainText(), "typed before the restore");
   }
 
-  Window()->Restore2->setChecked(true);
+  Window()->Choose(TFileOperation::RestoreLocations);
   Dialogs.Answer(TMsgResult::Yes);
   Dialogs.Answer(TMsgResult::Yes);
   EXPECT_EQ(Execute(), 1);
@@ -686,7 +693,7 @@ TEST_F(FileOperationsWindowTest, RestoresAskAboutTypedTextBeforeTheyCopy) {
 }
 
 TEST_F(FileOperationsWindowTest, RestoreEventSchemesWritesTheFactoryNames) {
-  Window()->Restore4->setChecked(true);
+  Window()->Choose(TFileOperation::RestoreEventSchemes);
   Dialogs.Answer(TMsgResult::Yes);
   EXPECT_EQ(Execute(), 1);
   const TSettingsFile main(Real("QZ600.INI"));
@@ -699,7 +706,7 @@ TEST_F(FileOperationsWindowTest, RestoreEventSchemesWritesTheFactoryNames) {
 
 TEST_F(FileOperationsWindowTest, DataCopyByTheRightButton) {
   AutoBackCheckBox(*Form)->setChecked(true);
-  Window()->Restore6->setChecked(true);
+  Window()->Choose(TFileOperation::BackupToHardDisk);
   ASSERT_EQ(Execute(), -1);
   Dialogs.Shown.clear();
   Form->Options().BitBtn31MouseDown(Qt::LeftButton); // the left button is another command's

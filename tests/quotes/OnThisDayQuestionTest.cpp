@@ -3,6 +3,7 @@
 // (or at Exit), and its Cancel leaves the text, the date and the page as they were.
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/ShownDate.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 #include "support/CalendarPageControls.h"
@@ -236,3 +237,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, OnThisDayQuestionCases, ::testing::ValuesIn(kCas
                                name += *c;
                            return name;
                          });
+
+// A Save that the disk refuses says why, keeps the typed text in the box and
+// leaves the day's file as it was.
+TEST_F(OnThisDayQuestionTest, ASaveOnAFullDiskSaysWhyAndKeepsTheText) {
+  const QByteArray before = ReadAll(DayFile(kToday));
+  Memo1()->setPlainText(kTyped);
+  Dialogs.Shown.clear();
+  SetWriteFault(1, true);
+  Control<QToolButton>("ToolButton19")->click();
+  SetWriteFault(0);
+  ASSERT_EQ(Dialogs.Shown.size(), 1u);
+  EXPECT_EQ(Dialogs.Shown[0].Kind, TMsgKind::Error);
+  EXPECT_TRUE(Dialogs.Shown[0].Text.startsWith("Unable to write to "))
+      << Dialogs.Shown[0].Text.toStdString();
+  EXPECT_TRUE(Dialogs.Shown[0].Text.contains("The disk is full"))
+      << Dialogs.Shown[0].Text.toStdString();
+  EXPECT_EQ(Memo1()->toPlainText(), kTyped);
+  EXPECT_EQ(ReadAll(DayFile(kToday)), before);
+}

@@ -165,11 +165,24 @@ TEST_F(EuroRatesFile, RefusedDownloadsKeepTheFileAndSayWhy) {
   };
   const QByteArray head = daily.left(daily.indexOf("<gesmes:Envelope"));
   const QByteArray body = daily.mid(daily.indexOf("<gesmes:Envelope"));
+  const char *const notRates = "not a reference-rates file";
+  const char *const entities = "declares entities";
   struct Row {
     const char *what;
     QByteArray download;
+    const char *says = nullptr; // a part of the reason, where it matters
   } const rows[] = {
-      {"a web page with a rate in it", "<html><body>USD rate='0.5'</body></html>"},
+      {"a web page with a rate in it", "<html><body>USD rate='0.5'</body></html>", notRates},
+      {"a login page",
+       "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Sign in</title></head>"
+       "<body><form action=\"/login\"></form></body></html>",
+       notRates},
+      {"an older web page",
+       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+       "\"http://www.w3.org/TR/html4/strict.dtd\">\n<HTML><BODY>Wi-Fi</BODY></HTML>",
+       notRates},
+      {"a web page that declares entities",
+       "<!DOCTYPE html [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><html>&x;</html>", notRates},
       {"a cut file", daily.left(daily.indexOf("<Cube currency='HUF'"))},
       {"rates of 0", withRates("0")},
       {"negative rates", withRates("-1.5")},
@@ -185,10 +198,15 @@ TEST_F(EuroRatesFile, RefusedDownloadsKeepTheFileAndSayWhy) {
        head +
            "<!DOCTYPE gesmes:Envelope [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b "
            "\"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">]>" +
-           QByteArray(body).replace("Reference rates", "&c;")},
+           QByteArray(body).replace("Reference rates", "&c;"),
+       entities},
       {"an external entity",
        head + "<!DOCTYPE gesmes:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
-           QByteArray(body).replace("Reference rates", "&x;")},
+           QByteArray(body).replace("Reference rates", "&x;"),
+       entities},
+      {"an unused entity",
+       head + "<!DOCTYPE gesmes:Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" + body,
+       entities},
       {"an empty envelope", envelope},
       {"nothing", QByteArray()},
   };
@@ -199,6 +217,9 @@ TEST_F(EuroRatesFile, RefusedDownloadsKeepTheFileAndSayWhy) {
     QString why;
     EXPECT_FALSE(WriteEuroRatesFile(Write("EURO.WML", r.download), ini, "d", &why)) << r.what;
     EXPECT_FALSE(why.isEmpty()) << r.what;
+    if (r.says) {
+      EXPECT_TRUE(why.contains(r.says)) << r.what << ": " << why.toStdString();
+    }
     EXPECT_EQ(Read(ini), before) << r.what;
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2) << r.what;
   }

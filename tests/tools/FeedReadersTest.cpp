@@ -69,6 +69,39 @@ TEST(RssFeed, WhatIsNoRssDocumentIsRefusedWithoutItems) {
   EXPECT_EQ(ParseRssHeadlines(broken).Status, TRssParseStatus::Malformed);
 }
 
+// A title or date of megabytes is cut when read, between whole characters;
+// the link stays whole.
+TEST(RssFeed, AHugeTitleOrDateIsCutBetweenWholeCharacters) {
+  const QString a499(kRssTextLength - 1, QLatin1Char('A'));
+  const QString a498(kRssTextLength - 2, QLatin1Char('A'));
+  const QString ellipsis = QString::fromUtf8("…");
+  struct Row {
+    const char *what;
+    QString text, kept;
+  } const rows[] = {
+      {"nine megabytes", QString(9 * 1024 * 1024, QLatin1Char('A')),
+       QString(kRssTextLength, QLatin1Char('A')) + ellipsis},
+      {"exactly the limit", a499 + "B", a499 + "B"},
+      {"an emoji across the limit", a499 + QString::fromUtf8("😀 and more"), a499 + ellipsis},
+      {"a flag across the limit", a498 + QString::fromUtf8("🇩🇪 and more"), a498 + ellipsis},
+      {"an accent just past the limit", a499 + QString::fromUtf8("e\u0301 more"), a499 + ellipsis},
+  };
+  const QString link = "http://127.0.0.1/" + QString(2000, QLatin1Char('x'));
+  for (const Row &r : rows) {
+    const QByteArray xml = "<rss version=\"2.0\"><channel><item><title>" + r.text.toUtf8() +
+                           "</title><pubDate>" + r.text.toUtf8() + "</pubDate><link>" +
+                           link.toUtf8() + "</link></item></channel></rss>";
+    const TRssParse parsed = ParseRssHeadlines(xml);
+    ASSERT_EQ(parsed.Items.size(), 1u) << r.what;
+    // Compared whole, but only the lengths are printed.
+    EXPECT_TRUE(parsed.Items[0].Title == r.kept)
+        << r.what << ": " << parsed.Items[0].Title.size() << " characters";
+    EXPECT_TRUE(parsed.Items[0].PubDate == r.kept)
+        << r.what << ": " << parsed.Items[0].PubDate.size() << " characters";
+    EXPECT_EQ(parsed.Items[0].Link, link) << r.what;
+  }
+}
+
 TEST(RssFeed, CleanFeedTextDropsOnlyControlCodes) {
   EXPECT_EQ(CleanFeedText(""), "");
   EXPECT_EQ(CleanFeedText(QString::fromUtf8("a\tb\r\nc\x01 d é ☃")),

@@ -139,6 +139,27 @@ TEST_F(RssPage, TheFirstFeedShowsTwentyNineHeadlines) {
   }
 }
 
+// A feed with megabytes in one headline shows it cut, in a row as tall as the
+// others.
+TEST_F(RssPage, AHugeHeadlineIsCutAndItsRowIsAsTallAsTheOthers) {
+  QByteArray feed = Feed("rss40.xml");
+  feed.replace("<title>Headline 1</title>",
+               "<title>" + QByteArray(9 * 1024 * 1024, 'W') + "</title>");
+  Server.Serve("/forty", {200, feed, {}, {}});
+  BitBtn18()->click();
+  ASSERT_EQ(Lv()->topLevelItemCount(), 29);
+  // Compared whole, but only the length is printed.
+  const QString shown = Lv()->topLevelItem(0)->text(0);
+  EXPECT_TRUE(shown == QString(kRssTextLength, QLatin1Char('W')) + QString::fromUtf8("…"))
+      << shown.size() << " characters";
+  EXPECT_EQ(Lv()->topLevelItem(1)->text(0), "Headline 2");
+  Form->PageControl1->setCurrentIndex(TForm1::RSSPage);
+  Form->show();
+  Settle(50);
+  EXPECT_EQ(Lv()->visualItemRect(Lv()->topLevelItem(0)).height(),
+            Lv()->visualItemRect(Lv()->topLevelItem(1)).height());
+}
+
 TEST_F(RssPage, AClickOnAHeadlineOpensItsLinkAndBelowTheRowsNothing) {
   BitBtn18()->click();
   Form->PageControl1->setCurrentIndex(TForm1::RSSPage);

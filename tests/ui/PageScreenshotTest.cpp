@@ -254,7 +254,7 @@ TEST_F(PageShots, OptionsAndColourSchemes) {
   ShowPage(TForm1::PreferencesPage);
   Save(Form.get(), "options-page.png");
   TForm5 *window = f.FileOperationsWindow();
-  window->Restore6->setChecked(true);
+  window->Choose(TFileOperation::BackupToHardDisk);
   window->show();
   Settle(50);
   Save(window, "file-operations.png");
