@@ -46,8 +46,8 @@ TDaylightWindow PlaceDaylightWindow(const TPlaceClock &clock, int daylightType, 
   const QDateTime to(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC);
   TDaylightWindow window;
   int before = clock.Zone.offsetFromUtc(from.addSecs(-14 * 3600));
-  for (const QTimeZone::OffsetData &change : clock.Zone.transitions(from.addSecs(-14 * 3600),
-                                                                    to.addSecs(14 * 3600))) {
+  for (const QTimeZone::OffsetData &change :
+       clock.Zone.transitions(from.addSecs(-14 * 3600), to.addSecs(14 * 3600))) {
     const int after = change.offsetFromUtc;
     const QDate day = change.atUtc.addSecs(before).date();
     const bool up = before <= clock.StandardSeconds && after > clock.StandardSeconds;

@@ -2,6 +2,7 @@
 // home on a PC in another zone and every world clock show what that zone shows,
 // computed here from the zone database itself, so the test follows its updates
 // (Morocco's Ramadan hour is a prediction that moves with it).
+#include "worldtime/PlaceClock.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "support/PcZone.h"
@@ -9,7 +10,6 @@
 #include "worldtime/FavouriteTable.h"
 #include "worldtime/HomeZone.h"
 #include "worldtime/LocationFiles.h"
-#include "worldtime/PlaceClock.h"
 #include "worldtime/WorldClocksLogic.h"
 
 #include <QFile>
@@ -96,26 +96,46 @@ struct TPlaceCase {
 // where the rule went wrong and at others of the same kinds, and controls.
 const std::vector<TPlaceCase> &PlaceCases() {
   static const std::vector<TPlaceCase> cases = {
-      {"Casablanca", "Morocco", "Africa/Casablanca",
+      {"Casablanca",
+       "Morocco",
+       "Africa/Casablanca",
        {Utc(2027, 3, 1, 12, 0), Utc(2026, 3, 1, 12, 0), Utc(2027, 7, 1, 12, 0)}},
-      {"Ciudad Juárez", "Mexico", "America/Ciudad_Juarez",
+      {"Ciudad Juárez",
+       "Mexico",
+       "America/Ciudad_Juarez",
        {Utc(2027, 1, 15, 12, 0), Utc(2027, 7, 15, 12, 0), Utc(2027, 3, 14, 9, 30)}},
-      {"Jerusalem", "Israel", "Asia/Jerusalem",
+      {"Jerusalem",
+       "Israel",
+       "Asia/Jerusalem",
        {Utc(2030, 3, 23, 12, 0), Utc(2027, 3, 26, 0, 30), Utc(2027, 10, 31, 0, 30)}},
-      {"Cairo", "Egypt", "Africa/Cairo",
+      {"Cairo",
+       "Egypt",
+       "Africa/Cairo",
        {Utc(2030, 10, 28, 12, 0), Utc(2027, 4, 30, 12, 0), Utc(2027, 10, 29, 12, 0)}},
-      {"Santiago", "Chile", "America/Santiago",
+      {"Santiago",
+       "Chile",
+       "America/Santiago",
        {Utc(2029, 4, 5, 12, 0), Utc(2030, 4, 4, 12, 0), Utc(2027, 9, 5, 12, 0)}},
-      {"Gaza", "Palestine", "Asia/Gaza",
+      {"Gaza",
+       "Palestine",
+       "Asia/Gaza",
        {Utc(2027, 10, 25, 12, 0), Utc(2027, 3, 28, 12, 0), Utc(2027, 4, 3, 12, 0)}},
-      {"Havana", "Cuba", "America/Havana",
+      {"Havana",
+       "Cuba",
+       "America/Havana",
        {Utc(2027, 3, 14, 5, 30), Utc(2027, 11, 7, 4, 30), Utc(2027, 11, 7, 5, 30)}},
-      {"Beirut", "Lebanon", "Asia/Beirut",
+      {"Beirut",
+       "Lebanon",
+       "Asia/Beirut",
        {Utc(2027, 3, 27, 23, 30), Utc(2027, 10, 30, 21, 30), Utc(2027, 10, 30, 22, 30)}},
-      {"London", "United Kingdom", "Europe/London",
+      {"London",
+       "United Kingdom",
+       "Europe/London",
        {Utc(2027, 3, 28, 0, 30), Utc(2027, 3, 28, 1, 30), Utc(2027, 10, 31, 0, 30),
         Utc(2027, 10, 31, 1, 30)}},
-      {"Sydney", "Australia", "Australia/Sydney",
+      {"Sydney",
+       "Australia",
+       "Australia/Sydney",
        {Utc(2027, 4, 3, 15, 30), Utc(2027, 4, 3, 16, 30), Utc(2027, 10, 2, 16, 30)}},
       {"Tokyo", "Japan", "Asia/Tokyo", {Utc(2027, 1, 15, 12, 0), Utc(2027, 7, 15, 23, 30)}},
       {"Kolkata", "India", "Asia/Kolkata", {Utc(2027, 1, 15, 12, 0), Utc(2027, 7, 15, 20, 45)}},
@@ -181,8 +201,21 @@ TEST(PlaceClock, HalfHourZoneKeepsItsHalfHour) {
   TPcZone pc("UTC");
   TTimeZoneList zones;
   zones.Lines = {QStringLiteral("(+10.50) Lord Howe Island")};
-  TLocationRecord lordHowe = {"Lord Howe Island", "Australia", "31.55", "S", "159.08", "E", "1",
-                              "Yes", "1", "6", "10", "1", "6", "4", "0"};
+  TLocationRecord lordHowe = {"Lord Howe Island",
+                              "Australia",
+                              "31.55",
+                              "S",
+                              "159.08",
+                              "E",
+                              "1",
+                              "Yes",
+                              "1",
+                              "6",
+                              "10",
+                              "1",
+                              "6",
+                              "4",
+                              "0"};
   zones.Places = ParsePlaceZones({PlaceZoneKey(lordHowe) + "\tAustralia/Lord_Howe"}).Places;
   const TFavouriteTable favourite = OneFavourite(lordHowe, zones);
   const THomeLocation home = HomeAt(lordHowe, zones);
@@ -201,8 +234,8 @@ TEST(PlaceClock, UserDefinedPlaceKeepsItsRule) {
   zones.Lines = {QStringLiteral("(+01.00) Home")};
   zones.Places = ShippedZones().Places;
   // Casablanca's lines, moved: it is not the shipped place any more.
-  const TLocationRecord moved = {"Casablanca", "Morocco", "33.60", "N", "7.61", "W", "1",
-                                 "Yes", "0", "6", "3", "0", "6", "10", "0"};
+  const TLocationRecord moved = {"Casablanca", "Morocco", "33.60", "N", "7.61", "W",  "1", "Yes",
+                                 "0",          "6",       "3",     "0", "6",    "10", "0"};
   const TPlaceClock clock = PlaceClockOf(moved, zones);
   EXPECT_FALSE(clock.OnZoneClock());
   EXPECT_EQ(PlaceUtcOffset(clock, 0, Utc(2027, 3, 1, 12, 0)), 3600);
@@ -245,8 +278,8 @@ TEST(PlaceClock, DaylightSavingIsAnOffsetAboveTheZoneLine) {
     SetClock(&now);
     SetHomeClock([&home](const QDateTime &at) { return HomeUtcOffsets(home, at); });
     EXPECT_EQ(HomeSummerTimeNow(), c.Active) << where;
-    EXPECT_EQ(CaptionWithDaylight(home.HomeLocationZoneText, HomeSummerTimeNow()).endsWith(
-                  c.Active ? "DST: Active" : "DST: Inactive"),
+    EXPECT_EQ(CaptionWithDaylight(home.HomeLocationZoneText, HomeSummerTimeNow())
+                  .endsWith(c.Active ? "DST: Active" : "DST: Inactive"),
               true)
         << where;
     SetHomeClock({});
@@ -301,7 +334,7 @@ TEST(PlaceZonesFile, DamagedLinesAndUnknownZonesKeepTheRule) {
   const QString london = "London\tUnited Kingdom\t51.51\tN\t0.13\tW\t";
   const TPlaceZonesRead read = ParsePlaceZones({
       london + "Europe/London",
-      "Paris\tFrance\t48.85\tN\t2.35\tE",              // no zone
+      "Paris\tFrance\t48.85\tN\t2.35\tE",                // no zone
       "Rome\tItaly\t41.89\tN\t12.48\tE\tEurope/Nowhere", // unknown
       "Oslo\tNorway\t59.91\tN\t10.75\tE\t../../../etc/passwd",
       "Bern\tSwitzerland\t46.95\tN\t7.45\tE\tEurope/Zurich\textra",
@@ -348,23 +381,55 @@ TEST(PlaceZonesFile, EveryShippedPlaceHasAZoneOfItsCountry) {
     GTEST_SKIP() << "this system has no zone tables";
   // The records' country names that Qt's territory names do not give.
   const QHash<QString, QString> codeOfName = {
-      {"USA", "US"},          {"DR Congo", "CD"},        {"Congo", "CG"},
-      {"Palestine", "PS"},    {"Hong Kong", "HK"},       {"Macao", "MO"},
-      {"Russia", "RU"},       {"Ivory Coast", "CI"},     {"Cabo Verde", "CV"},
-      {"Czechia", "CZ"},      {"Eswatini", "SZ"},        {"Turkey", "TR"},
-      {"Türkiye", "TR"},      {"Micronesia", "FM"},      {"Saint Vincent", "VC"},
-      {"North Korea", "KP"},  {"South Korea", "KR"},     {"Laos", "LA"},
-      {"Vietnam", "VN"},      {"Syria", "SY"},           {"Iran", "IR"},
-      {"Bolivia", "BO"},      {"Venezuela", "VE"},       {"Tanzania", "TZ"},
-      {"Moldova", "MD"},      {"Taiwan", "TW"},          {"Brunei", "BN"},
-      {"Timor-Leste", "TL"},  {"Myanmar", "MM"},         {"North Macedonia", "MK"},
-      {"Kosovo", "XK"},       {"United Kingdom", "GB"},  {"Sao Tome and Principe", "ST"},
-      {"Vatican City", "VA"}, {"Falkland Islands", "FK"}, {"Curaçao", "CW"},
-      {"Antigua and Barbuda", "AG"}, {"Bosnia and Herzegovina", "BA"},
-      {"Côte d'Ivoire", "CI"}, {"Guinea-Bissau", "GW"}, {"Isle of Man", "IM"},
-      {"Réunion", "RE"}, {"Saint Kitts and Nevis", "KN"}, {"Saint Pierre and Miquelon", "PM"},
-      {"Svalbard and Jan Mayen", "SJ"}, {"Trinidad and Tobago", "TT"},
-      {"US Virgin Islands", "VI"}, {"Wallis and Futuna", "WF"}, {"Åland Islands", "AX"},
+      {"USA", "US"},
+      {"DR Congo", "CD"},
+      {"Congo", "CG"},
+      {"Palestine", "PS"},
+      {"Hong Kong", "HK"},
+      {"Macao", "MO"},
+      {"Russia", "RU"},
+      {"Ivory Coast", "CI"},
+      {"Cabo Verde", "CV"},
+      {"Czechia", "CZ"},
+      {"Eswatini", "SZ"},
+      {"Turkey", "TR"},
+      {"Türkiye", "TR"},
+      {"Micronesia", "FM"},
+      {"Saint Vincent", "VC"},
+      {"North Korea", "KP"},
+      {"South Korea", "KR"},
+      {"Laos", "LA"},
+      {"Vietnam", "VN"},
+      {"Syria", "SY"},
+      {"Iran", "IR"},
+      {"Bolivia", "BO"},
+      {"Venezuela", "VE"},
+      {"Tanzania", "TZ"},
+      {"Moldova", "MD"},
+      {"Taiwan", "TW"},
+      {"Brunei", "BN"},
+      {"Timor-Leste", "TL"},
+      {"Myanmar", "MM"},
+      {"North Macedonia", "MK"},
+      {"Kosovo", "XK"},
+      {"United Kingdom", "GB"},
+      {"Sao Tome and Principe", "ST"},
+      {"Vatican City", "VA"},
+      {"Falkland Islands", "FK"},
+      {"Curaçao", "CW"},
+      {"Antigua and Barbuda", "AG"},
+      {"Bosnia and Herzegovina", "BA"},
+      {"Côte d'Ivoire", "CI"},
+      {"Guinea-Bissau", "GW"},
+      {"Isle of Man", "IM"},
+      {"Réunion", "RE"},
+      {"Saint Kitts and Nevis", "KN"},
+      {"Saint Pierre and Miquelon", "PM"},
+      {"Svalbard and Jan Mayen", "SJ"},
+      {"Trinidad and Tobago", "TT"},
+      {"US Virgin Islands", "VI"},
+      {"Wallis and Futuna", "WF"},
+      {"Åland Islands", "AX"},
   };
   QHash<QString, QString> codeOfTerritory;
   for (auto it = countriesOf.cbegin(); it != countriesOf.cend(); ++it)
@@ -394,7 +459,8 @@ TEST(PlaceZonesFile, EveryShippedPlaceHasAZoneOfItsCountry) {
     }
     const int winter = zone.offsetFromUtc(Utc(year, 1, 15, 12, 0));
     const int summer = zone.offsetFromUtc(Utc(year, 7, 15, 12, 0));
-    const int line = int(std::lround(zones.ZoneOffset(LocationLineInt(r[LocationLine::Zone])) * 3600));
+    const int line =
+        int(std::lround(zones.ZoneOffset(LocationLineInt(r[LocationLine::Zone])) * 3600));
     EXPECT_EQ(belowTheirLine.contains(name) ? std::max(winter, summer) : std::min(winter, summer),
               line)
         << where << ": " << id.toStdString();
