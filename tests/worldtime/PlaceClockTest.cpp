@@ -292,11 +292,12 @@ TEST(PlaceClock, DaylightSavingIsAnOffsetAboveTheZoneLine) {
 TEST(PlaceClock, DaylightWindowOfAYearFollowsTheZone) {
   const TTimeZoneList zones = ShippedZones();
   const QList<TLocationRecord> records = ShippedRecords();
-  const auto window = [&](const char *city, const char *country, int year) {
+  const auto window = [&](const char *city, const char *country, int year, int daylightType = 0) {
     const std::optional<TLocationRecord> record =
         ShippedPlace(records, QString::fromUtf8(city), QString::fromUtf8(country));
     EXPECT_TRUE(record) << city;
     THomeLocation home = HomeAt(record.value_or(TLocationRecord{}), zones);
+    home.DaylightType = daylightType;
     return HomeDaylightWindow(home, year);
   };
   // The day of the year of the first change in `year` that takes the zone from
@@ -323,6 +324,8 @@ TEST(PlaceClock, DaylightWindowOfAYearFollowsTheZone) {
   EXPECT_EQ(sydney, (TDaylightWindow{changeDay("Australia/Sydney", 2027, 36000, true),
                                      changeDay("Australia/Sydney", 2027, 36000, false)}));
   EXPECT_GT(sydney.StartDay, sydney.EndDay) << "a southern summer runs across the new year";
+  EXPECT_EQ(window("London", "United Kingdom", 2027, 2), TDaylightWindow{})
+      << "daylight saving switched off";
   const TDaylightWindow cairo = window("Cairo", "Egypt", 2030);
   EXPECT_EQ(cairo, (TDaylightWindow{changeDay("Africa/Cairo", 2030, 7200, true),
                                     changeDay("Africa/Cairo", 2030, 7200, false)}));
