@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the place-file readers as a place list, a favourites
-// list and a zone list at once, derives the favourites table and a home from
+// list, a zone list and the places' zone file at once, derives the favourites table and a home from
 // them, and checks what must hold whatever the file says.
 #include "platform/Cp1252.h"
 #include "worldtime/FavouriteTable.h"
@@ -22,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const QStringList lines = TextFileLines(bytes);
   TTimeZoneList zones;
   zones.Lines = lines;
+  // The same bytes as the places' zone file: only zones this system knows are taken.
+  zones.Places = ParsePlaceZones(lines).Places;
+  for (const QByteArray &zone : zones.Places.Zones)
+    Check(!zone.contains("..") && !zone.startsWith('/'));
   for (int z = -1; z <= zones.Count() + 1 && z < 200; ++z) {
     Check(zones.ZoneOffsetText(z).size() <= 6);
     zones.ZoneOffset(z);

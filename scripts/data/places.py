@@ -3,7 +3,9 @@
 Cities: GeoNames (CC BY 4.0) as Debian's libgeonames0 ships it (cities of 15,000
 inhabitants and more). Zones and rules: the time zone database (public domain)
 as Debian's tzdata ships it; the last line of each compiled zone file is a POSIX
-TZ string with the zone's standard offset and its current daylight-saving rule."""
+TZ string with the zone's standard offset and its current daylight-saving rule.
+Every place's zone goes into "Data\\Place Zones.TXT" besides, so that the program
+can show it on that zone's clock."""
 
 import ctypes
 import json
@@ -350,6 +352,23 @@ def select_region(cities, spec, quota, per_country):
     return chosen
 
 
+# Where GeoNames lags behind the time zone database: a place whose zone was split
+# off since, and the old names of zones the database now lists under new ones.
+CITY_ZONE_MENDS = {
+    ("MX", "Ciudad Juárez"): "America/Ciudad_Juarez",
+}
+ZONE_RENAMES = {
+    "Europe/Kiev": "Europe/Kyiv",
+    "Europe/Zaporozhye": "Europe/Kyiv",
+}
+
+
+def mend_zones(cities):
+    for c in cities:
+        tz = CITY_ZONE_MENDS.get((c["cc"], c["name"]), c["tz"])
+        c["tz"] = ZONE_RENAMES.get(tz, tz)
+
+
 def city_record(city, countries, marker="0", name=None):
     std, rule = zone_facts(city["tz"])
     zone = zone_number(city["tz"], std)
@@ -384,6 +403,12 @@ def place_list(records, separated):
     return lines
 
 
+# Every shipped place with the zone of the time zone database it keeps, so that the
+# program can show it on that zone's clock: the records themselves say only a zone
+# line and a yearly rule.
+PLACE_ZONES_FILE = "Place Zones.TXT"
+
+
 # The eight favourites (sorted by city; London, the home, is favourite 2, as the
 # factory "Mem Location: " says) and the eight user-defined places.
 FAVOURITES = [("HK", "Hong Kong"), ("GB", "London"), ("US", "Los Angeles"), ("RU", "Moscow"),
@@ -403,35 +428,58 @@ def find_city(cities, cc, name):
     return c
 
 
+def place_zone_line(record, tz):
+    """The zone file's line of a place: its city, country, latitude with its letter
+    and longitude with its letter exactly as its record writes them, then its zone,
+    separated by tabs."""
+    return "\t".join(record[0:6] + [tz])
+
+
 def generate(data):
     cities = geonames_cities()
+    mend_zones(cities)
     mark_suburbs(cities)
     countries = country_names()
     folder = os.path.join(data, "Data")
     write_lines(os.path.join(folder, "TimeZones.TXT"),
                 [zone_line_text(off, text) for off, text, _d, _m in ZONE_LINES])
 
+    zones = {}
+
+    def keep_zone(record, tz):
+        key = tuple(plain_text(line) for line in record[0:6])
+        if zones.setdefault(key, tz) != tz:
+            raise ValueError("%s listed with two zones" % record[0])
+        return record
+
     summary = []
     for file_name, spec, quota, per_country in REGIONS:
         chosen = select_region(cities, spec, quota, per_country)
-        records = sorted((city_record(c, countries) for c in chosen), key=lambda r: byte_key(r[0]))
+        records = sorted((keep_zone(city_record(c, countries), c["tz"]) for c in chosen),
+                         key=lambda r: byte_key(r[0]))
         write_lines(os.path.join(folder, file_name), place_list(records, separated=False))
         summary.append("%s: %d cities" % (file_name, len(records)))
 
     favourites = []
     for n, (cc, name) in enumerate(FAVOURITES, 1):
         marker = "8" if n == HOME_FAVOURITE else "1" if n == REPLACE_FAVOURITE else "0"
-        favourites.append(city_record(find_city(cities, cc, name), countries, marker))
+        city = find_city(cities, cc, name)
+        favourites.append(keep_zone(city_record(city, countries, marker), city["tz"]))
     assert [r[0] for r in favourites] == sorted((r[0] for r in favourites), key=byte_key)
     write_lines(os.path.join(folder, "Memorised Locations.TXT"), place_list(favourites, separated=True))
 
     users = []
     for rank, (cc, name) in enumerate(USER_DEFINED, 1):
-        record = city_record(find_city(cities, cc, name), countries, str(rank))
+        city = find_city(cities, cc, name)
+        record = keep_zone(city_record(city, countries, str(rank)), city["tz"])
         assert len(record[0]) <= 15 and len(record[1]) <= 15, record[:2]
         users.append(record)
     assert [r[0] for r in users] == sorted((r[0] for r in users), key=byte_key)
     write_lines(os.path.join(folder, "User Defined.TXT"), place_list(users, separated=True))
+
+    lines = [place_zone_line(list(key), tz) for key, tz in zones.items()]
+    write_lines(os.path.join(folder, PLACE_ZONES_FILE), sorted(lines, key=byte_key))
+    summary.append("%s: %d places" % (PLACE_ZONES_FILE, len(lines)))
     return summary
 
 

@@ -547,6 +547,7 @@ constexpr TStartFileLimit kStartFileLimits[] = {
     {"Data\\TimeZones.TXT", kMegabyte},
     {"Data\\Memorised Locations.TXT", 4 * kMegabyte},
     {"Data\\User Defined.TXT", 4 * kMegabyte},
+    {"Data\\Place Zones.TXT", 4 * kMegabyte},
     {"Data\\UK.TXT", 4 * kMegabyte},
     {"Data\\Europe.TXT", 4 * kMegabyte},
     {"Data\\North America.TXT", 4 * kMegabyte},

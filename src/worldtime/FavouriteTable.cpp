@@ -1,5 +1,6 @@
 #include "worldtime/FavouriteTable.h"
 
+#include "calendar/DaylightSaving.h"
 #include "worldtime/LocationTexts.h"
 
 #include <algorithm>
@@ -8,6 +9,14 @@
 namespace {
 const QLatin1String kHomeMarker("8");
 const QLatin1String kReplaceMarker("1");
+
+// The entry's offset at `utc`: InEffect while it lies above the zone line, and the
+// rest as ClockZone.
+void SetZoneClockAt(TFavouriteEntry &e, int daylightType, const QDateTime &utc) {
+  const int offset = PlaceUtcOffset(e.Clock, daylightType, utc);
+  e.InEffect = offset > e.Clock.StandardSeconds;
+  e.ClockZone = (offset - (e.InEffect ? 3600 : 0)) / 3600.0;
+}
 
 TFavouriteEntry BuildEntry(const TLocationRecord &r, const TTimeZoneList &zones,
                            const TFavouriteLoadInput &in) {
@@ -27,7 +36,17 @@ TFavouriteEntry BuildEntry(const TLocationRecord &r, const TTimeZoneList &zones,
   const int zone = LocationLineInt(r[Zone]);
   e.ZoneOffsetText = zones.ZoneOffsetText(zone);
   e.ZoneOffset = zones.ZoneOffset(zone);
-  if (KeepsDaylightSaving(r)) {
+  e.ClockZone = e.ZoneOffset;
+  e.Clock = PlaceClockOf(r, zones);
+  if (e.Clock.OnZoneClock()) {
+    e.Window = PlaceDaylightWindow(e.Clock, kDaylightApplyWindow, in.Year);
+    if (KeepsDaylightSaving(r)) {
+      e.Rule = RuleFromRecord(r);
+      e.ChangeHour = ChangeHourFor(e.Rule, r[Country]);
+    }
+    SetZoneClockAt(e, in.DaylightType,
+                   ZoneReadingInstant(e.Clock.Zone, in.Year, in.Month, in.Day, in.Hour));
+  } else if (KeepsDaylightSaving(r)) {
     e.Rule = RuleFromRecord(r);
     e.ChangeHour = ChangeHourFor(e.Rule, r[Country]);
     e.Window = DaylightWindowForYear(e.Rule, in.Year);
@@ -96,15 +115,25 @@ TFavouriteLoadResult LoadFavouriteTable(const QStringList &lines, const TTimeZon
 
 void ReevaluateFavouriteDaylight(TFavouriteTable &table, int daylightType, int year, int month,
                                  int day, int hour) {
-  // A place without a window keeps no daylight saving, whatever the mode.
-  for (TFavouriteEntry &e : table.Entries)
+  for (TFavouriteEntry &e : table.Entries) {
+    if (e.Clock.OnZoneClock()) {
+      SetZoneClockAt(e, daylightType, ZoneReadingInstant(e.Clock.Zone, year, month, day, hour));
+      continue;
+    }
+    // A place without a window keeps no daylight saving, whatever the mode.
     e.InEffect = e.Window.StartDay != 0 && e.Window.EndDay != 0 &&
                  DaylightInEffect(e.Window, daylightType, year, month, day, hour);
+  }
 }
 
 void ReevaluateFavouriteDaylightAt(TFavouriteTable &table, int daylightType, const QDateTime &utc) {
-  for (TFavouriteEntry &e : table.Entries)
+  for (TFavouriteEntry &e : table.Entries) {
+    if (e.Clock.OnZoneClock()) {
+      SetZoneClockAt(e, daylightType, utc);
+      continue;
+    }
     e.InEffect = e.Window.StartDay != 0 && e.Window.EndDay != 0 &&
                  SummerTimeAt(e.Rule, e.ChangeHour, daylightType,
                               int(std::lround(e.ZoneOffset * 3600)), utc);
+  }
 }

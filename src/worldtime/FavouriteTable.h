@@ -2,6 +2,7 @@
 
 #include "worldtime/DaylightSavingRule.h"
 #include "worldtime/LocationRecord.h"
+#include "worldtime/PlaceClock.h"
 #include "worldtime/TimeZoneList.h"
 
 #include <QDateTime>
@@ -26,6 +27,13 @@ struct TFavouriteEntry {
   bool InEffect = false;      // daylight saving is in force there now
   TDaylightSavingRule Rule;   // lines 9 to 14; all 0 without daylight saving
   TChangeHour ChangeHour = TChangeHour::StandardTwo; // the hour its clocks change at
+  // How its clock runs: its zone for a shipped place, else ZoneOffset and Rule.
+  TPlaceClock Clock;
+  // Hours east of Greenwich that, with the hour InEffect adds, give the offset
+  // its clock keeps now: ZoneOffset for a place on its rule; for one on its zone's
+  // clock the zone's offset, less the hour while that lies above its zone line
+  // (Morocco's Ramadan time, Lord Howe Island's half hour, Dublin's winter).
+  double ClockZone = 0.0;
 };
 
 // The eight favourites numbered 1 to 8 in file order (by city).

@@ -1,7 +1,10 @@
 #include "worldtime/HomeLocation.h"
 
+#include "calendar/DaylightSaving.h"
 #include "platform/Cp1252.h"
 #include "worldtime/LocationTexts.h"
+
+#include <cmath>
 
 namespace {
 // The captions are short texts.
@@ -11,6 +14,17 @@ constexpr qsizetype kShortTextLength = 255;
 TDaylightSavingRule HomeRule(const THomeLocation &home) {
   return {home.DstStartRule[0], home.DstStartRule[1], home.DstStartRule[2],
           home.DstEndRule[0],   home.DstEndRule[1],   home.DstEndRule[2]};
+}
+
+TPlaceClock HomePlaceClock(const THomeLocation &home) {
+  TPlaceClock clock;
+  clock.StandardSeconds = int(std::lround(home.HomeTimeZone * 3600));
+  clock.Zone = home.HomeZone;
+  // A home without daylight saving holds an empty rule, which names no window.
+  clock.KeepsDaylightSaving = true;
+  clock.Rule = HomeRule(home);
+  clock.ChangeHour = ChangeHourFor(clock.Rule, home.HomeRecord[LocationLine::Country]);
+  return clock;
 }
 
 QString StartUpHomeCaption(const TLocationRecord &record, const TTimeZoneList &zones,
@@ -47,9 +61,17 @@ void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
   home.DstStartRule = {rule.StartOrdinal, rule.StartWeekday, rule.StartMonth};
   home.DstEndRule = {rule.EndOrdinal, rule.EndWeekday, rule.EndMonth};
 
+  home.HomeZone = PlaceClockOf(record, zones).Zone;
+
   TDaylightWindow window;
   home.HomeDstActive = false;
-  if (KeepsDaylightSaving(record)) {
+  if (home.HomeZone.isValid()) {
+    const TPlaceClock clock = HomePlaceClock(home);
+    window = PlaceDaylightWindow(clock, kDaylightApplyWindow, input.Year);
+    home.HomeDstActive = PlaceSummerTimeAt(
+        clock, home.DaylightType,
+        ZoneReadingInstant(home.HomeZone, input.Year, input.Month, input.Day, input.Hour));
+  } else if (KeepsDaylightSaving(record)) {
     window = DaylightWindowForYear(rule, input.Year);
     home.HomeDstActive =
         DaylightInEffect(window, home.DaylightType, input.Year, input.Month, input.Day, input.Hour);
@@ -70,7 +92,5 @@ void ApplyHomeRecord(const TLocationRecord &record, const TTimeZoneList &zones,
 }
 
 TDaylightWindow HomeDaylightWindow(const THomeLocation &home, int year) {
-  if (home.DaylightType >= 2)
-    return {};
-  return DaylightWindowForYear(HomeRule(home), year);
+  return PlaceDaylightWindow(HomePlaceClock(home), home.DaylightType, year);
 }

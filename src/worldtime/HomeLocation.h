@@ -3,6 +3,7 @@
 #include "worldtime/DaylightSavingRule.h"
 #include "worldtime/FavouriteTable.h"
 #include "worldtime/LocationRecord.h"
+#include "worldtime/PlaceClock.h"
 #include "worldtime/TimeZoneList.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ struct THomeLocation {
   double HomeLatitude = 0;  // degrees, north positive
   double HomeLongitude = 0; // degrees, WEST positive (the globe takes its negation)
   double HomeTimeZone = 0;  // hours east of Greenwich
+  // A shipped home's zone in the system's zone database, whose clock it keeps;
+  // invalid for a home that keeps its zone line and rule (PlaceClock.h).
+  QTimeZone HomeZone;
 
   // 1 only on the day daylight saving starts, for a zone of exactly 0 hours at a
   // latitude strictly between 49 and 62 degrees; else 0. Passed to the astronomy
@@ -70,6 +74,8 @@ struct TSundialMarker {
 
 // The home's daylight-saving rule as one value.
 TDaylightSavingRule HomeRule(const THomeLocation &home);
+// How the home's clock runs: its zone when it has one, else its zone offset and rule.
+TPlaceClock HomePlaceClock(const THomeLocation &home);
 
 // The form the home caption takes: start-up builds it from the home record's own
 // lines; after Use it is built from the home favourite's label and texts.
@@ -83,7 +89,7 @@ struct THomeApplyInput {
   const TFavouriteEntry *HomeFavourite = nullptr;
 };
 
-// Derives the home's position, zone offset, rule, the clock's daylight-saving
+// Derives the home's position, zone offset, zone, rule, the clock's daylight-saving
 // window (for the current year), whether daylight saving is in force now and the two
 // captions from `record`, and puts the marker on it. HomeRecord itself, the four
 // home keys and DaylightType are left as they are (the favourites load and the
@@ -101,6 +107,7 @@ QString AfterUseHomeCaption(const TFavouriteEntry &favourite, bool showDegreesMi
 QString CaptionWithDaylight(const QString &caption, bool inEffect);
 
 // The home's daylight-saving window in `year` (the day view's for the year it
-// shows): the rule evaluated for `year`, or 0 and 0 when daylight saving is
-// switched off (DaylightType 2 or more) or the home keeps none.
+// shows): its zone's or its rule's for `year` (PlaceDaylightWindow), or 0 and 0
+// when daylight saving is switched off (DaylightType 2 or more) or the home keeps
+// none.
 TDaylightWindow HomeDaylightWindow(const THomeLocation &home, int year);

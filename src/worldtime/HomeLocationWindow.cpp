@@ -1,9 +1,11 @@
 // The home location and the favourites read into the main window at start-up.
 #include "app/GuardedSlot.h"
+#include "app/Logs.h"
 #include "app/PagesF.h"
 #include "astronomy/AstronomyPage.h"
 #include "astronomy/MoonPage.h"
 #include "globe/SundialPage.h"
+#include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "ui/components/fxLabel.h"
 #include "worldtime/HomeZone.h"
@@ -13,6 +15,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 // What the start-up shows on the Location page and the home captions.
@@ -51,7 +54,9 @@ void TForm1::LoadLocations() {
   // Until the home is known its clock is the PC's.
   SetHomeClock({});
   const QDateTime pcNow = HomeNow();
-  auto load = [this](const QDateTime &now) {
+  // What the places' zones lack is said once, though a start may read them twice.
+  auto logged = std::make_shared<bool>(false);
+  auto load = [this, logged](const QDateTime &now) {
     TLocationStartupInput input;
     input.ProgramFolder = ProgramFolder;
     input.Year = now.date().year();
@@ -60,6 +65,12 @@ void TForm1::LoadLocations() {
     input.Hour = now.time().hour();
     input.ShowDegreesMinutes = Settings().ShowDegreesMinutes();
     input.FileError = [this](const QString &path) { FileError(path); };
+    input.Log = [this, logged](const QString &line) {
+      if (std::exchange(*logged, true))
+        return;
+      AppendLogLine(ErrorLogPath(ProgramFolder),
+                    LogDateTimeText(CurrentClock().Now()) + QLatin1Char(' ') + line);
+    };
     TForm1LocationView view(*this);
     THomeLocation home = HomeLocation;
     LoadLocationsAtStartup(input, home, TimeZones, FavouriteTable, HomeFavouriteIndex,
@@ -71,7 +82,7 @@ void TForm1::LoadLocations() {
   // choice) works out again whether the PC keeps the home's zone; the other
   // changes of the home (its summer-time flag every tick) leave the answer held.
   const auto clockOf = [](const THomeLocation &h) {
-    return std::make_tuple(h.HomeTimeZone, h.DstStartRule, h.DstEndRule, h.DaylightType,
+    return std::make_tuple(h.HomeTimeZone, h.HomeZone, h.DstStartRule, h.DstEndRule, h.DaylightType,
                            h.HomeRecord[LocationLine::Country]);
   };
   auto heldFor = std::make_shared<decltype(clockOf(HomeLocation))>(clockOf(HomeLocation));

@@ -31,12 +31,7 @@ TZoneYear ZoneYear(const QTimeZone &zone, const QDateTime &at) {
 } // namespace
 
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc) {
-  const int standard = int(std::lround(home.HomeTimeZone * 3600));
-  const TDaylightSavingRule rule = HomeRule(home);
-  const bool summer =
-      SummerTimeAt(rule, ChangeHourFor(rule, home.HomeRecord[LocationLine::Country]),
-                   home.DaylightType, standard, utc);
-  return standard + (summer ? 3600 : 0);
+  return PlaceUtcOffset(HomePlaceClock(home), home.DaylightType, utc);
 }
 
 THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc) {

@@ -6,11 +6,13 @@
 #include <QDateTime>
 #include <QString>
 
-// How far the home's clock runs ahead of UTC at the instant `utc`, in seconds: its
-// zone offset, and one hour more while its rule puts daylight saving in force
-// (changing at the hour its region's law sets).
+// How far the home's clock runs ahead of UTC at the instant `utc`, in seconds: a
+// shipped home's zone's offset then; otherwise its zone offset, and one hour more
+// while its rule puts daylight saving in force (changing at the hour its region's
+// law sets).
 int HomeUtcOffsetSeconds(const THomeLocation &home, const QDateTime &utc);
-// The same with the zone's standard offset, as the home clock takes them.
+// The same with the home's standard offset (its zone line), as the home clock
+// takes them.
 THomeOffsets HomeUtcOffsets(const THomeLocation &home, const QDateTime &utc);
 
 // The system time zone that runs like the home: its standard offset and whether it

@@ -2,6 +2,9 @@
 
 #include "worldtime/HomeSettings.h"
 #include "worldtime/LocationFiles.h"
+#include "worldtime/PlaceZones.h"
+
+#include <utility>
 
 namespace {
 void Check(const TLocationStartupInput &input, const QString &path) {
@@ -30,6 +33,11 @@ bool LoadLocationsAtStartup(const TLocationStartupInput &input, THomeLocation &h
   // The zone list.
   Check(input, TimeZonesPath(folder));
   allRead = ReadTimeZonesFile(folder, zones) && allRead;
+  // Without them every place keeps its rule, so the start goes on.
+  TPlaceZonesRead placeZones = ReadPlaceZonesFile(folder);
+  zones.Places = std::move(placeZones.Places);
+  if (!placeZones.Problem.isEmpty() && input.Log)
+    input.Log(placeZones.Problem);
   view.SetTimeZoneLines(zones.Lines);
 
   // The favourites and the home record.

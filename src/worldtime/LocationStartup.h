@@ -46,11 +46,15 @@ struct TLocationStartupInput {
   // Called with each file's full path right before it is read; ends the program
   // when the file is missing (the main window's FileError).
   std::function<void(const QString &)> FileError;
+  // Called with a line for the log when the shipped places' zones are missing or
+  // damaged in part (those places keep their rule).
+  std::function<void(const QString &)> Log;
 };
 
 // Loads the time zones, the favourites and the home in the start-up order:
 // 1. the home keys from QZ600.INI, then Data\SCHEMES.INI (which wins);
-// 2. Data\TimeZones.TXT into the zone list;
+// 2. Data\TimeZones.TXT into the zone list, and the shipped places' zones
+//    (Data\Place Zones.TXT, which may be missing) with it;
 // 3. the favourites table and the home record;
 // 4. the page's record becomes the home record;
 // 5. the page shows list Continent with city LocationCode chosen;

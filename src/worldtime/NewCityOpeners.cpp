@@ -80,8 +80,12 @@ void ChangeSystemZoneToHome(TForm1 &form) {
   const THomeLocation &homeLocation = form.HomeLocation;
   const TLocationRecord &home = homeLocation.HomeRecord;
   const QString city = home[LocationLine::City];
-  const QString zone = HomeZoneId(city, home[LocationLine::Country], homeLocation.HomeTimeZone,
-                                  KeepsDaylightSaving(home), HomeNow());
+  // A shipped home names its own zone; any other is matched by how it runs.
+  const QString zone =
+      homeLocation.HomeZone.isValid()
+          ? QString::fromLatin1(homeLocation.HomeZone.id())
+          : HomeZoneId(city, home[LocationLine::Country], homeLocation.HomeTimeZone,
+                       KeepsDaylightSaving(home), HomeNow());
   QString reason;
   if (zone.isEmpty()) {
     reason = QStringLiteral("No time zone of this system runs like ") + city +

@@ -131,7 +131,7 @@ WorldClockRows(const TPcClockReading &pc, const THomeClock &home, const TFavouri
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = table.Entry(n);
     TWorldClockRow &row = rows[n - 1];
-    row.Clock = FavouriteClock(pc, home, entry.ZoneOffset, entry.InEffect, use24Hour, settings);
+    row.Clock = FavouriteClock(pc, home, entry.ClockZone, entry.InEffect, use24Hour, settings);
     row.ClocksDateText = row.Clock.DateText + QStringLiteral(" ") + QString::number(row.Clock.Year);
     row.DateAndTimeText = row.Clock.DateText + QStringLiteral(", ") + row.Clock.TimeText;
   }

@@ -101,7 +101,7 @@ void TForm1::UpdateWorldLocations() {
     const bool known =
         day.Valid && day.Jan1Weekday == jan1 && day.Day == today.day() &&
         day.Month == today.month() && day.Year == today.year() && day.Latitude == entry.Latitude &&
-        day.Longitude == entry.Longitude && day.Zone == entry.ZoneOffset &&
+        day.Longitude == entry.Longitude && day.Zone == entry.ClockZone &&
         day.InEffect == entry.InEffect && day.UkFlag == HomeLocation.HomeUkFlag &&
         day.DaylightType == HomeLocation.DaylightType && day.TwilightKind == TwilightKind &&
         day.Hour24 == Settings().Use24HourClock();
@@ -113,7 +113,7 @@ void TForm1::UpdateWorldLocations() {
       // equation of time, which these texts do not show.
       const TLocationSunTexts texts =
           LocationSunTimesText(jan1, today.day(), today.month(), today.year(), entry.Latitude,
-                               entry.Longitude, entry.ZoneOffset, entry.InEffect, 2, n);
+                               entry.Longitude, entry.ClockZone, entry.InEffect, 2, n);
       day = {true,
              jan1,
              today.day(),
@@ -121,7 +121,7 @@ void TForm1::UpdateWorldLocations() {
              today.year(),
              entry.Latitude,
              entry.Longitude,
-             entry.ZoneOffset,
+             entry.ClockZone,
              entry.InEffect,
              HomeLocation.HomeUkFlag,
              HomeLocation.DaylightType,

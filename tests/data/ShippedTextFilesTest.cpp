@@ -136,6 +136,7 @@ TEST(ShippedTextFiles, EveryRequiredFileIsThereUnderItsOwnName) {
            << "Data/TimeZones.TXT"
            << "Data/Memorised Locations.TXT"
            << "Data/User Defined.TXT"
+           << "Data/Place Zones.TXT"
            << "Data/QUOTES.DAT"
            << "Data/OTHISDAY.TXT"
            << "Data/CONTACTS.TXT"
@@ -143,7 +144,8 @@ TEST(ShippedTextFiles, EveryRequiredFileIsThereUnderItsOwnName) {
            << "Data/BLOGS.TXT"
            << "Backups/INI/DATA.INI"
            << "Backups/Data/Memorised Locations.TXT"
-           << "Backups/Data/User Defined.TXT";
+           << "Backups/Data/User Defined.TXT"
+           << "Backups/Data/Place Zones.TXT";
   for (const QString &region : kRegionFiles)
     required << "Data/" + region;
   for (int n = 1; n <= 10; ++n)

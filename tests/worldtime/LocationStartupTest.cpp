@@ -128,8 +128,11 @@ protected:
     WriteText(Folder.FilePath("Data/SCHEMES.INI"), QByteArray("[Location]\r\n") + schemes);
   }
 
+  QStringList Logged;
+
   bool Run(THomeLocation &home, TState &state, TLocationStartupView &view) {
     TLocationStartupInput in;
+    in.Log = [this](const QString &line) { Logged << line; };
     in.ProgramFolder = Folder.Path();
     in.Year = 2024;
     in.Month = 7;
@@ -166,6 +169,36 @@ TEST_F(LocationStartup, HomeFavouriteInTheFavouritesList) {
             "London, United Kingdom [51.51° N, 0.13° W], TZ: +00.00, DST: Active");
   EXPECT_EQ(Std(view.HomeText), Std(home.HomeLocationText));
   EXPECT_EQ(Std(state.SundialMarker.Name), "London");
+}
+
+// The places' zone file is read with the zone list; without it, or with lines it
+// cannot take, the places keep their rule and the log is told once.
+TEST_F(LocationStartup, PlacesZonesAreReadAndTheirLackSaidOnce) {
+  Keys("Location Code: =1\r\nContinent: =0\r\n", "");
+  {
+    THomeLocation home;
+    TState state;
+    TRecordingView view;
+    ASSERT_TRUE(Run(home, state, view)) << "the zone file is no file the start needs";
+    EXPECT_FALSE(Checked.contains("Data/Place Zones.TXT"));
+    EXPECT_TRUE(state.TimeZones.Places.Zones.isEmpty());
+    EXPECT_FALSE(home.HomeZone.isValid());
+    ASSERT_EQ(Logged.size(), 1);
+    EXPECT_TRUE(Logged[0].contains("Place Zones.TXT")) << Std(Logged[0]);
+  }
+  Logged.clear();
+  WriteText(Folder.FilePath("Data/Place Zones.TXT"),
+            "Bath\tUnited Kingdom\t51.38\tN\t2.36\tW\tEurope/London\r\n"
+            "Aberdeen\tUnited Kingdom\t57.15\r\n");
+  THomeLocation home;
+  TState state;
+  TRecordingView view;
+  ASSERT_TRUE(Run(home, state, view));
+  EXPECT_EQ(state.TimeZones.Places.Zones.size(), 1);
+  EXPECT_EQ(Std(view.CityRecord[LocationLine::City]), "Bath");
+  EXPECT_EQ(home.HomeZone.id(), QByteArray("Europe/London"));
+  ASSERT_EQ(Logged.size(), 1);
+  EXPECT_TRUE(Logged[0].contains("1 damaged")) << Std(Logged[0]);
 }
 
 TEST_F(LocationStartup, HomeFromARegionList) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "worldtime/LocationRecord.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The zones of the shipped places, "Data\Place Zones.TXT": one line per place,
+// its city, country, latitude, latitude letter, longitude and longitude letter as
+// its record writes them, then the name of its zone in the system's zone database
+// ("Europe/London"), separated by tabs. The records themselves say only a zone
+// line and a yearly rule; a place listed here keeps its zone's clock instead.
+struct TPlaceZones {
+  // The zone of each place, by PlaceZoneKey.
+  QHash<QString, QByteArray> Zones;
+
+  friend bool operator==(const TPlaceZones &, const TPlaceZones &) = default;
+};
+
+// What a read of the zone file found besides the zones: a text for the log when
+// some or all of the places keep their rule (missing or damaged lines, zones this
+// system lacks); empty when every line was taken.
+struct TPlaceZonesRead {
+  TPlaceZones Places;
+  QString Problem;
+};
+
+// The key of a place: its first six lines, the coordinates as numbers with two
+// decimals, so that "51.5" and "51.50" name the same place.
+QString PlaceZoneKey(const TLocationRecord &record);
+
+// The zones of the file's lines. A line that does not hold seven fields, or whose
+// zone the running system does not know, is left out and counted in Problem.
+TPlaceZonesRead ParsePlaceZones(const QStringList &lines);
+
+// The path of the zone file in the program folder (ending in a separator).
+QString PlaceZonesPath(const QString &programFolder);
+// Reads the zone file; a file that is missing or cannot be read gives no zones and
+// says so in Problem.
+TPlaceZonesRead ReadPlaceZonesFile(const QString &programFolder);
+
+// The zone of a record; empty when the file lists no such place (a place the user
+// defined, or a shipped one the user changed).
+QByteArray PlaceZoneId(const TPlaceZones &places, const TLocationRecord &record);
