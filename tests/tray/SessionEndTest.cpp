@@ -271,6 +271,28 @@ void PrintTo(const SignalCase &c, std::ostream *os) {
 
 class EndSignalTest : public ::testing::TestWithParam<SignalCase> {};
 
+namespace {
+
+// The signals of a process's line of /proc/<pid>/status ("SigIgn:", "SigCgt:").
+QList<int> SignalSet(pid_t pid, const QByteArray &line) {
+  QFile status(QString("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly))
+    return {};
+  for (const QByteArray &l : status.readAll().split('\n')) {
+    if (!l.startsWith(line))
+      continue;
+    const quint64 mask = l.mid(line.size()).trimmed().toULongLong(nullptr, 16);
+    QList<int> set;
+    for (int signal = 1; signal <= 64; ++signal)
+      if (mask & (quint64(1) << (signal - 1)))
+        set << signal;
+    return set;
+  }
+  return {};
+}
+
+} // namespace
+
 TEST_P(EndSignalTest, SignalsSaveTheTypedTextAndEndWithCodeZero) {
   if (IsSignalChild())
     GTEST_SKIP();
@@ -304,9 +326,17 @@ TEST_P(EndSignalTest, SignalsSaveTheTypedTextAndEndWithCodeZero) {
     }
   } remove{folder};
 
-  if (c.HupIgnored)
-    ASSERT_EQ(::kill(pid_t(child.processId()), SIGHUP), 0);
-  ASSERT_EQ(::kill(pid_t(child.processId()), c.Signal), 0);
+  // What the kernel holds for the child: a signal it was started with ignored
+  // stays ignored, the others are caught.
+  const pid_t pid = pid_t(child.processId());
+  EXPECT_EQ(SignalSet(pid, "SigIgn:").contains(SIGHUP), c.HupIgnored);
+  EXPECT_EQ(SignalSet(pid, "SigCgt:").contains(SIGHUP), !c.HupIgnored);
+  EXPECT_TRUE(SignalSet(pid, "SigCgt:").contains(SIGTERM));
+  EXPECT_TRUE(SignalSet(pid, "SigCgt:").contains(SIGINT));
+  if (c.HupIgnored) {
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+  }
+  ASSERT_EQ(::kill(pid, c.Signal), 0);
   ASSERT_TRUE(child.waitForFinished(30000)) << "still running after the signal";
   const QString err = QString::fromLocal8Bit(child.readAllStandardError());
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << err.toStdString();
@@ -378,27 +408,43 @@ bool WaitFor(const std::function<bool()> &done, int ms = 60000) {
 
 // A signal before the window exists used to end the start by its default action
 // (the handlers came with the window), leaving the copy of the program folder
-// half made. It ends the start with code 0 once the start can, after the copy.
+// half made. The handlers are there from the first moment, and the start ends
+// with code 0 once it can, after the copy. Started with SIGHUP ignored (nohup),
+// it keeps it ignored.
 TEST_F(StartSignalTest, ASignalBeforeTheWindowEndsTheStartCleanly) {
   ASSERT_TRUE(Folder.IsValid());
   const QString pause = Folder.ConfigHome() + "/pause.txt";
   Env.insert("VELTRANO_TEST_START_PAUSE", pause);
   Program.setProcessEnvironment(Env);
-  Program.start(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano", {});
-  ASSERT_TRUE(Program.waitForStarted());
-  ASSERT_TRUE(
-      WaitFor([&] { return QFile::exists(pause) || Program.state() != QProcess::Running; }));
-  ASSERT_TRUE(QFile::exists(pause)) << Program.readAllStandardError().toStdString();
-  ASSERT_EQ(::kill(pid_t(Program.processId()), SIGTERM), 0);
-  ASSERT_TRUE(QFile::remove(pause));
-  ASSERT_TRUE(Program.waitForFinished(60000)) << "still running after the signal";
-  const QString err = QString::fromLocal8Bit(Program.readAllStandardError());
-  EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit) << err.toStdString();
-  EXPECT_EQ(Program.exitCode(), 0) << err.toStdString();
-  EXPECT_TRUE(err.contains("Ended by SIGTERM: ")) << err.toStdString();
-  EXPECT_TRUE(err.contains(", during the start, before anything could be typed"))
-      << err.toStdString();
-  // The copy was made to its end: its record of what was copied is there.
-  EXPECT_TRUE(QFile::exists(Copy() + ".veltrano-manifest"));
-  EXPECT_TRUE(QFile::exists(Copy() + "QZ600.INI"));
+  for (const bool nohup : {false, true}) {
+    SCOPED_TRACE(nohup ? "started with SIGHUP ignored" : "a plain start");
+    Program.setChildProcessModifier(nohup ? [] { std::signal(SIGHUP, SIG_IGN); }
+                                          : [] { std::signal(SIGHUP, SIG_DFL); });
+    Program.start(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano", {});
+    ASSERT_TRUE(Program.waitForStarted());
+    ASSERT_TRUE(
+        WaitFor([&] { return QFile::exists(pause) || Program.state() != QProcess::Running; }));
+    ASSERT_TRUE(QFile::exists(pause)) << Program.readAllStandardError().toStdString();
+    const pid_t pid = pid_t(Program.processId());
+    EXPECT_TRUE(SignalSet(pid, "SigCgt:").contains(SIGTERM));
+    EXPECT_TRUE(SignalSet(pid, "SigCgt:").contains(SIGINT));
+    EXPECT_EQ(SignalSet(pid, "SigCgt:").contains(SIGHUP), !nohup);
+    EXPECT_EQ(SignalSet(pid, "SigIgn:").contains(SIGHUP), nohup);
+    if (nohup) {
+      ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    }
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(QFile::remove(pause));
+    ASSERT_TRUE(Program.waitForFinished(60000)) << "still running after the signal";
+    const QString err = QString::fromLocal8Bit(Program.readAllStandardError());
+    EXPECT_EQ(Program.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(Program.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains("Ended by SIGTERM: ")) << err.toStdString();
+    EXPECT_EQ(err.count("Ended by "), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(", during the start, before anything could be typed"))
+        << err.toStdString();
+    // The copy was made to its end: its record of what was copied is there.
+    EXPECT_TRUE(QFile::exists(Copy() + ".veltrano-manifest"));
+    EXPECT_TRUE(QFile::exists(Copy() + "QZ600.INI"));
+  }
 }
