@@ -249,16 +249,22 @@ int RunStartUp(int argc, char **argv) {
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
   startCommits.Start();
+  // The two seams below are not ends of the program a user meets: they return as
+  // a test's or a benchmark's run of the start always did.
   if (qEnvironmentVariableIsSet("VELTRANO_TEST_CALCULATOR")) {
     TypeIntoTheCalculator(form, qEnvironmentVariable("VELTRANO_TEST_CALCULATOR"));
-    CurrentProcessEnd().End(0);
+    app.OnException = nullptr;
+    Form1 = nullptr;
+    return 0;
   }
   // Lets the start-up benchmark time a start to the end of the window's creation:
   // it stops its watch at the line, before the teardown.
   if (qEnvironmentVariableIsSet("VELTRANO_EXIT_AFTER_CREATION")) {
     std::fputs("created\n", stdout);
     std::fflush(stdout);
-    CurrentProcessEnd().End(0);
+    app.OnException = nullptr;
+    Form1 = nullptr;
+    return 0;
   }
   // Every way out of the event loop ends through the process end, as Exit does.
   CurrentProcessEnd().End(app.exec());
