@@ -192,10 +192,20 @@ INSTANTIATE_TEST_SUITE_P(Session, SessionDieTest,
 // A save that fails while the program ends (a signal, the session's end) can no
 // longer leave the text in its box: it goes to a rescue file in the diagnostics
 // folder, written whole as UTF-8 with the mark when Windows-1252 cannot hold it,
-// and the log line names that file instead of promising that the text stays.
-TEST_F(SessionEndTest, TextThatCannotBeSavedAtTheEndIsKeptInAFileOfItsOwn) {
+// and the log line names that file instead of promising that the text stays. In
+// the weekly view each day's box is kept under its own date.
+class RescueTest : public SessionEndTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RescueTest, TextThatCannotBeSavedAtTheEndIsKeptInAFileOfItsOwn) {
+  const bool weekly = GetParam();
   const QString typed = QString::fromUtf8("Zażółć gęślą jaźń \u00A0— 😀\nsecond line");
-  TypeDiary(typed);
+  if (weekly) {
+    ShowWeekly(*Form, kDiaryDay);                   // Monday 7 to Sunday 13 March 2005
+    Memo5(*Form)->insertPlainText("Monday's line"); // as typed
+    Memo8(*Form)->insertPlainText(typed);
+  } else {
+    TypeDiary(typed);
+  }
   TypeOnThisDay("room for this");
   int code = -1;
   {
@@ -207,7 +217,7 @@ TEST_F(SessionEndTest, TextThatCannotBeSavedAtTheEndIsKeptInAFileOfItsOwn) {
     }
   }
   EXPECT_EQ(code, 0);
-  EXPECT_FALSE(DiaryFile().contains("gęślą"));
+  EXPECT_FALSE(DiaryFile().contains("second line"));
   EXPECT_EQ(DayFile(), "room for this\r\n");
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
 
@@ -219,6 +229,7 @@ TEST_F(SessionEndTest, TextThatCannotBeSavedAtTheEndIsKeptInAFileOfItsOwn) {
   EXPECT_TRUE(
       text.contains("Diary, 10/03/2005:\r\n" + QString(typed).replace("\n", "\r\n") + "\r\n"))
       << text.toStdString();
+  EXPECT_EQ(text.contains("Diary, 07/03/2005:\r\nMonday's line\r\n"), weekly) << text.toStdString();
   EXPECT_FALSE(text.contains("room for this")); // saved, so not rescued
 
   const QString log = ErrorLog();
@@ -230,6 +241,11 @@ TEST_F(SessionEndTest, TextThatCannotBeSavedAtTheEndIsKeptInAFileOfItsOwn) {
                            QDir::toNativeSeparators(rescue) + "\r\n"))
       << log.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Views, RescueTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                           return std::string(info.param ? "Weekly" : "Daily");
+                         });
 
 // The child's side of the signal test below, run only by it.
 TEST_F(SessionEndTest, DISABLED_SignalChild) {
