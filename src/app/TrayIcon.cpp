@@ -386,6 +386,8 @@ bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
   return kept;
 }
 
+// The end shared by a signal and the session's end: once only, the text saved
+// unasked (or, before the window is made, a line saying so), then exit code 0.
 void TForm1::EndUnasked(const QString &occasion, bool sessionEnds) {
   // A second request while the first is served changes nothing.
   if (EndingUnasked)
