@@ -10,6 +10,7 @@
 #include "app/TrayIconSystem.h"
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/BulkWriter.h"
+#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
@@ -17,6 +18,7 @@
 #include "platform/KeyState.h"
 #include "platform/KeyStore.h"
 #include "platform/OSVersion.h"
+#include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "printing/preview/PrevForm.h"
@@ -28,10 +30,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QThread>
 
 #include <cstdio>
 
@@ -86,10 +90,68 @@ void TypeIntoTheCalculator(TForm1 &form, const QString &sequences) {
   }
   std::fflush(stdout);
 }
+
+// A request to end (a signal, the session's end) that comes before the window
+// exists: nothing can have been typed, so the start only ends, through the
+// process end, whose duties finish what the start began (the program folder's
+// copy, the lock and the channel).
+void EndTheStart(const QString &occasion) {
+  std::fprintf(stderr, "%s: %s, during the start, before anything could be typed\n",
+               qPrintable(occasion), qPrintable(LogDateTimeText(CurrentClock().Now())));
+  CurrentProcessEnd().End(0);
+}
+
+// The session manager's end before the window handles it itself.
+class TQuitDuringStart : public QObject {
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
+      return false;
+    if (Form1)
+      Form1->EndWithSession();
+    else
+      EndTheStart(QStringLiteral("Ended with the session"));
+    return true;
+  }
+};
+
+// The test hook: VELTRANO_TEST_START_PAUSE names a file. A start that holds the
+// lock and has begun its copy of the program folder writes that file and waits,
+// at most two minutes, until it is removed, before it makes the window.
+void PauseBeforeTheWindow() {
+  const QString marker = qEnvironmentVariable("VELTRANO_TEST_START_PAUSE");
+  if (marker.isEmpty())
+    return;
+  {
+    QFile f(marker);
+    if (!f.open(QIODevice::WriteOnly))
+      return;
+    f.write("paused\n");
+  }
+  QElapsedTimer waited;
+  waited.start();
+  while (QFileInfo::exists(marker) && waited.elapsed() < 120000)
+    QThread::msleep(20);
+}
 } // namespace
 
 int RunStartUp(int argc, char **argv) {
+  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
+  // (SIGINT) would end the program at once, by the signal's default, and lose
+  // what was typed or leave a copy half done: from the first moment they are
+  // served by the event loop (a box's too, the start-up's among them), which
+  // saves the text and ends through the process end. Before the window exists
+  // the start only ends.
+  TEndSignals endSignals([](int signal) {
+    if (Form1)
+      Form1->EndOnSignal(signal);
+    else
+      EndTheStart(QStringLiteral("Ended by ") + EndSignalName(signal));
+  });
   TApplication app(argc, argv);
+  endSignals.Listen();
+  TQuitDuringStart quitDuringStart;
+  app.installEventFilter(&quitDuringStart);
   // The window's class ("Veltrano") and, on Wayland, its application id tie it to
   // the desktop entry veltrano.desktop, whatever the executable is called.
   QGuiApplication::setApplicationName(QStringLiteral("veltrano"));
@@ -151,10 +213,15 @@ int RunStartUp(int argc, char **argv) {
     return 1;
   }
 
+  // From here on every end goes through the process end, whose duties take the
+  // lock and the channel away with the program. A signal that came while the
+  // lock was taken ends the start here.
+  endSignals.ServeWaiting();
+
   const TStartKeyAction action = DecideStartKey(CurrentKeyState().StartKeys());
   if (action != TStartKeyAction::None) {
     RunStartKeyAction(action, ExecutablePath());
-    return 0;
+    CurrentProcessEnd().End(0);
   }
 
   if (OSVersionCode() == 0) {
@@ -163,7 +230,7 @@ int RunStartUp(int argc, char **argv) {
         QStringLiteral("This copy of Veltrano 2008 does not support Windows 95.\r\rClick on the "
                        "Ok button below to return to your desktop."),
         TMsgKind::Warning, TMsgButtons::Ok);
-    return 0;
+    CurrentProcessEnd().End(0);
   }
 
   // Listening before the window is made: a second start during a long creation
@@ -184,17 +251,16 @@ int RunStartUp(int argc, char **argv) {
   // The program folder is copied or brought up to date while the window is
   // built; the creation takes it over where it first needs the folder.
   const TEarlyProgramFolder programFolder;
+  PauseBeforeTheWindow();
+  endSignals.ServeWaiting();
   TForm1 form;
   Form1 = &form;
-  // A logout or a shutdown (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C
-  // (SIGINT) would end the program at once and lose what was typed: they are
-  // served by the event loop (a box's too, the start-up's among them), which
-  // saves the text and ends.
-  const TEndSignals endSignals([&form](int signal) { form.EndOnSignal(signal); });
   SetBoxOwnerWindow(&form);
   app.OnException = [&form](const QString &message) { form.AppException(message); };
   form.FormCreate();
   startCommits.Start();
+  // The two seams below are not ends of the program a user meets: they return as
+  // a test's or a benchmark's run of the start always did.
   if (qEnvironmentVariableIsSet("VELTRANO_TEST_CALCULATOR")) {
     TypeIntoTheCalculator(form, qEnvironmentVariable("VELTRANO_TEST_CALCULATOR"));
     app.OnException = nullptr;
@@ -210,8 +276,6 @@ int RunStartUp(int argc, char **argv) {
     Form1 = nullptr;
     return 0;
   }
-  const int code = app.exec();
-  app.OnException = nullptr;
-  Form1 = nullptr;
-  return code;
+  // Every way out of the event loop ends through the process end, as Exit does.
+  CurrentProcessEnd().End(app.exec());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-// The program's entry after main: marker reset, single instance, the keys held at
-// start, the version check, the main window and the event loop. Returns the exit
-// code: 0 after a start-up key branch or a second start, else the event loop's.
+// The program's entry after main: the end signals, marker reset, single instance,
+// the keys held at start, the version check, the main window and the event loop.
+// Returns the exit code only for a start that did not take the lock (0 for a
+// second start, 1 when the lock could not be taken) and for the test and
+// benchmark seams (0); once the lock is taken, every end goes through the process
+// end (CurrentProcessEnd().End), whose duties serve every way out alike.
 int RunStartUp(int argc, char **argv);

@@ -9,8 +9,11 @@
 #include "calendar/OnThisDayPage.h"
 
 #include "app/Registry.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
+#include "platform/EndSignals.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
@@ -21,13 +24,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -74,6 +78,29 @@ private:
   TForm1 *Form;
 };
 
+// The session manager's end: an immediate logout sends only "die", which reaches
+// the program as the toolkit's quit, with no save request before it. No one can
+// be asked any more, and the toolkit would otherwise close the window (into the
+// tray, or to Exit's question that no one answers) and go on.
+class TQuitWithSession : public TWindowEventFilter {
+public:
+  explicit TQuitWithSession(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    return GuardedFilterCall([&] {
+      // An application's filter sees every event: the quit is told by its type first.
+      if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
+        return false;
+      Form->EndWithSession();
+      return true;
+    });
+  }
+
+private:
+  TForm1 *Form;
+};
+
 } // namespace
 
 void TForm1::ConnectTray() {
@@ -88,6 +115,7 @@ void TForm1::ConnectTray() {
   TrayWatch->start();
   if (qApp) {
     ConnectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
+    qApp->installEventFilter(new TQuitWithSession(this));
     ConnectGuarded(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
   }
 
@@ -236,10 +264,13 @@ namespace {
 struct TTypedTextHolder {
   const char *What; // as the log names it
   bool (*Confirm)(TForm1 &);
+  QString (*Unsaved)(const TForm1 &); // the text still unsaved, headed by its day
 };
 const TTypedTextHolder kTypedTextHolders[] = {
-    {"diary", [](TForm1 &form) { return form.Calendar().ConfirmDiaryChanges(); }},
-    {"On This Day", [](TForm1 &form) { return form.OnThisDay().ConfirmDayTextChanges(); }},
+    {"diary", [](TForm1 &form) { return form.Calendar().ConfirmDiaryChanges(); },
+     [](const TForm1 &form) { return form.Calendar().UnsavedDiaryText(); }},
+    {"On This Day", [](TForm1 &form) { return form.OnThisDay().ConfirmDayTextChanges(); },
+     [](const TForm1 &form) { return form.OnThisDay().UnsavedDayText(); }},
 };
 
 // Answers the save questions Yes where no one is there to answer, and keeps what
@@ -268,17 +299,32 @@ private:
   TDialogs *Previous;
 };
 
-QString SignalName(int signal) {
-  switch (signal) {
-  case SIGTERM:
-    return QStringLiteral("SIGTERM");
-  case SIGHUP:
-    return QStringLiteral("SIGHUP");
-  case SIGINT:
-    return QStringLiteral("SIGINT");
-  default:
-    return QStringLiteral("signal ") + QString::number(signal);
+// Keeps text that an end could not save in "DIAGNOSTICS\UNSAVED-<date>-<time>.TXT"
+// (a number added when that name is taken), written as every text file is. The
+// file's full name, or empty with failure set when it could not be written.
+QString KeepUnsavedText(const QString &programFolder, const QDateTime &now, const QString &text,
+                        QString &failure) {
+  const QString stem =
+      QStringLiteral("DIAGNOSTICS\\UNSAVED-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString path = ResolvePath(programFolder + stem + QStringLiteral(".TXT"));
+  for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
+    path = ResolvePath(programFolder + stem + QLatin1Char('-') + QString::number(n) +
+                       QStringLiteral(".TXT"));
+  if (QFileInfo::exists(path)) {
+    failure = QStringLiteral("every name for it is taken");
+    return QString();
   }
+  // Rescued text matters more than the rule that the logs' folder is never made.
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QString lines = text;
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  if (!WriteFileAtomically(path, TextFileBytes(lines + QStringLiteral("\r\n")))) {
+    failure = WriteFailureText(path);
+    return QString();
+  }
+  return QDir::toNativeSeparators(path);
 }
 } // namespace
 
@@ -290,9 +336,10 @@ bool TForm1::ConfirmTypedText() {
 }
 
 bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
+  const QDateTime now = CurrentClock().Now();
   // Every holder is tried, even after one failed: a diary that cannot be written
   // does not cost the On This Day text too.
-  QStringList outcomes;
+  QStringList outcomes, unsaved;
   bool kept = true;
   for (const TTypedTextHolder &holder : kTypedTextHolders) {
     TUnaskedAnswers answers;
@@ -308,22 +355,43 @@ bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
                       (answers.Told.isEmpty() ? QStringLiteral("the save failed")
                                               : answers.Told.join(QLatin1Char(' '))) +
                       QLatin1Char(')');
+      if (EndingUnasked)
+        unsaved << holder.Unsaved(*this);
     }
   }
   if (outcomes.isEmpty())
     outcomes << QStringLiteral("no typed text to save");
-  const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
+  unsaved.removeAll(QString());
+  if (!unsaved.isEmpty()) {
+    // The program ends: text that stayed in a box would be gone with it.
+    QString failure;
+    const QString file =
+        KeepUnsavedText(ProgramFolder, now,
+                        QStringLiteral("Veltrano could not save this text when it ended (") +
+                            occasion + QStringLiteral(", ") + LogDateTimeText(now) +
+                            QStringLiteral(").\n\n") + unsaved.join(QStringLiteral("\n\n")),
+                        failure);
+    if (!file.isEmpty()) {
+      outcomes << QStringLiteral("the unsaved text is kept in ") + file;
+    } else {
+      outcomes << QStringLiteral("the unsaved text is lost: it could not be kept in a file of "
+                                 "its own either (") +
+                      failure + QLatin1Char(')');
+    }
+  }
+  const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(now) +
                        QStringLiteral(", ") + outcomes.join(QStringLiteral("; "));
   LogLineAndPrint(ErrorLogPath(ProgramFolder), line);
   return kept;
 }
 
-void TForm1::EndOnSignal(int signal) {
-  // A second signal while the first is served changes nothing.
-  if (EndingOnSignal)
+// The end shared by a signal and the session's end: once only, the text saved
+// unasked (or, before the window is made, a line saying so), then exit code 0.
+void TForm1::EndUnasked(const QString &occasion, bool sessionEnds) {
+  // A second request while the first is served changes nothing.
+  if (EndingUnasked)
     return;
-  EndingOnSignal = true;
-  const QString occasion = QStringLiteral("Ended by ") + SignalName(signal);
+  EndingUnasked = true;
   if (WindowMade) {
     SaveTypedTextUnasked(occasion);
   } else {
@@ -334,9 +402,20 @@ void TForm1::EndOnSignal(int signal) {
     else
       LogLineAndPrint(ErrorLogPath(ProgramFolder), line);
   }
+  // What the session's save request does besides: the request may never have come.
+  if (sessionEnds && WindowMade)
+    KeepSessionSettings();
   ShuttingDown = true;
   StopTimers();
   CurrentProcessEnd().End(0);
+}
+
+void TForm1::EndOnSignal(int signal) {
+  EndUnasked(QStringLiteral("Ended by ") + EndSignalName(signal), false);
+}
+
+void TForm1::EndWithSession() {
+  EndUnasked(QStringLiteral("Ended with the session"), true);
 }
 
 void TForm1::About1Click() {
@@ -381,6 +460,10 @@ void TForm1::QueryEndSession() {
   // typed text, so it is saved as Exit's Yes saves it; the program keeps running,
   // since the user may still cancel the logout.
   SaveTypedTextUnasked(QStringLiteral("End of session"));
+  KeepSessionSettings();
+}
+
+void TForm1::KeepSessionSettings() {
   if (StartCount == 1 && RunAtStartup)
     WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
   if (!ScreenSaverOn) {

@@ -124,6 +124,10 @@ public:
   // drops them; false for Cancel (or a failed save), when the caller must not
   // go on.
   bool ConfirmDiaryChanges();
+  // What the diary boxes hold, typed and not saved, for an end that could not
+  // save it: each box headed "Diary, dd/mm/yyyy:" (the week's editable boxes,
+  // Monday first), line breaks as '\n'; empty when nothing is unsaved.
+  QString UnsavedDiaryText() const;
   // Hands what the boxes hold to the diary store, which writes the diary files;
   // SNAP.WAV sounds when they are written. False, with the text left in the boxes
   // and the user told, when a file could not be written.

@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QPlainTextEdit>
@@ -124,6 +125,19 @@ bool TOnThisDayPage::ConfirmDayTextChanges() {
   default:
     return false;
   }
+}
+
+QString TOnThisDayPage::UnsavedDayText() const {
+  if (!DayTextUnsaved())
+    return QString();
+  // Every character as typed; paragraph and line separators as line breaks.
+  QString text = Memo1->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  // Named by its day file: the picker may have moved on while the text stayed.
+  return QStringLiteral("On This Day, ") +
+         QDir::toNativeSeparators(ResolvePath(OnThisDayDayFile(OnThisDayFileBase))) +
+         QStringLiteral(":\n") + text;
 }
 
 void TOnThisDayPage::OnThisDayPickerChange() {

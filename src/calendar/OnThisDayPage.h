@@ -61,6 +61,10 @@ public:
   // true; Cancel, or a save that failed, keeps it and gives false. Nothing is
   // asked while the box holds its day as loaded, saved or restored.
   bool ConfirmDayTextChanges();
+  // The box's text typed and not saved, for an end that could not save it:
+  // headed "On This Day, <day file>:", line breaks as '\n'; empty when nothing
+  // is unsaved.
+  QString UnsavedDayText() const;
   // Splits the On This Day source into its day files.
   void SplitOnThisDay();
   // "-M", "-D", "+D", "+M": the Calendar page's steps of the same captions.

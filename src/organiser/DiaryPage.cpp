@@ -219,6 +219,34 @@ bool TCalendarPage::ConfirmDiaryChanges() {
   }
 }
 
+QString TCalendarPage::UnsavedDiaryText() const {
+  if (!DiaryHasUnsavedEdits() || !ShownDiaryDate.isValid())
+    return QString();
+  // Every character as typed; paragraph and line separators as line breaks.
+  const auto typed = [](const QPlainTextEdit *box) {
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+  };
+  const auto heading = [](const QDate &date) {
+    return QStringLiteral("Diary, ") + date.toString(QStringLiteral("dd/MM/yyyy")) +
+           QLatin1Char(':');
+  };
+  QStringList parts;
+  if (ShownDiaryMode == 3) {
+    parts << heading(ShownDiaryDate) + QLatin1Char('\n') + typed(TransMemo2);
+  } else {
+    // The week's boxes, Monday first; a day shown read-only belongs to no store.
+    const QDate monday = ShownDiaryDate.addDays(1 - ShownDiaryDate.dayOfWeek());
+    const auto boxes = WeeklyDiaryMemos();
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+      if (boxes[k] && !boxes[k]->isReadOnly())
+        parts << heading(monday.addDays(qint64(k))) + QLatin1Char('\n') + typed(boxes[k]);
+  }
+  return parts.join(QStringLiteral("\n\n"));
+}
+
 bool TCalendarPage::DiaryMayBeRefilled() {
   if (!DiaryHasUnsavedEdits())
     return true;
@@ -260,9 +288,13 @@ bool TCalendarPage::SaveDiaryPage() {
   }
   if (!Diary.SaveDiaryDays(date, ShownDiaryMode, texts)) {
     const QString failure = DiaryWriteFailure();
+    // While the program ends nothing stays in the diary: the end keeps the text
+    // in a file of its own and says where.
     MessageDlg(QStringLiteral("Veltrano could not save the diary!\r\r") +
                    (failure.isEmpty() ? DiaryFilesText(Form.ProgramFolder) : failure) +
-                   QStringLiteral("\r\rYour text stays in the diary until it is saved."),
+                   (Form.EndingUnasked
+                        ? QString()
+                        : QStringLiteral("\r\rYour text stays in the diary until it is saved.")),
                TMsgKind::Error, TMsgButtons::Ok);
     return false;
   }

@@ -1,5 +1,6 @@
 #include "platform/EndSignals.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <array>
@@ -17,6 +18,9 @@ constexpr std::array<int, 3> kEndSignals = {SIGTERM, SIGHUP, SIGINT};
 volatile sig_atomic_t gWriteEnd = -1;
 int gReadEnd = -1;
 struct sigaction gPrevious[kEndSignals.size()];
+// Which of the signals have this program's handler (an inherited "ignore" keeps
+// its own).
+bool gHandled[kEndSignals.size()] = {};
 
 // Only what is safe in a signal handler: one write, errno kept.
 void HandOver(int signal) {
@@ -27,6 +31,14 @@ void HandOver(int signal) {
     [[maybe_unused]] const ssize_t n = ::write(fd, &byte, 1);
   }
   errno = saved;
+}
+
+void PutBackHandlers() {
+  for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
+    if (gHandled[i])
+      ::sigaction(kEndSignals[i], &gPrevious[i], nullptr);
+    gHandled[i] = false;
+  }
 }
 
 } // namespace
@@ -45,26 +57,31 @@ TEndSignals::TEndSignals(std::function<void(int)> onSignal) : OnSignal(std::move
   // A system call the signal interrupts goes on where it can.
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < kEndSignals.size(); ++i) {
-    if (::sigaction(kEndSignals[i], &action, &gPrevious[i]) != 0) {
+    bool failed = ::sigaction(kEndSignals[i], nullptr, &gPrevious[i]) != 0;
+    // Ignored when the program was started (nohup): the user asked to keep it.
+    if (!failed && gPrevious[i].sa_handler == SIG_IGN)
+      continue;
+    failed = failed || ::sigaction(kEndSignals[i], &action, nullptr) != 0;
+    if (failed) {
       // Put back what was changed so far; the signals keep their earlier handling.
-      for (std::size_t j = 0; j < i; ++j)
-        ::sigaction(kEndSignals[j], &gPrevious[j], nullptr);
+      PutBackHandlers();
       ::close(fds[0]);
       ::close(fds[1]);
       gReadEnd = -1;
       gWriteEnd = -1;
       return;
     }
+    gHandled[i] = true;
   }
-  Notifier = new QSocketNotifier(gReadEnd, QSocketNotifier::Read, this);
-  connect(Notifier, &QSocketNotifier::activated, this, &TEndSignals::Serve);
+  Owner = true;
+  if (QCoreApplication::instance())
+    Listen();
 }
 
 TEndSignals::~TEndSignals() {
-  if (!Notifier)
+  if (!Owner)
     return;
-  for (std::size_t i = 0; i < kEndSignals.size(); ++i)
-    ::sigaction(kEndSignals[i], &gPrevious[i], nullptr);
+  PutBackHandlers();
   delete Notifier;
   Notifier = nullptr;
   const int writeEnd = gWriteEnd;
@@ -72,6 +89,18 @@ TEndSignals::~TEndSignals() {
   ::close(writeEnd);
   ::close(gReadEnd);
   gReadEnd = -1;
+}
+
+void TEndSignals::Listen() {
+  if (!Owner || Notifier)
+    return;
+  Notifier = new QSocketNotifier(gReadEnd, QSocketNotifier::Read, this);
+  connect(Notifier, &QSocketNotifier::activated, this, &TEndSignals::Serve);
+}
+
+void TEndSignals::ServeWaiting() {
+  if (Owner)
+    Serve();
 }
 
 void TEndSignals::Serve() {
@@ -84,4 +113,17 @@ void TEndSignals::Serve() {
       first = byte;
   if (first != 0 && OnSignal)
     OnSignal(first);
+}
+
+QString EndSignalName(int signal) {
+  switch (signal) {
+  case SIGTERM:
+    return QStringLiteral("SIGTERM");
+  case SIGHUP:
+    return QStringLiteral("SIGHUP");
+  case SIGINT:
+    return QStringLiteral("SIGINT");
+  default:
+    return QStringLiteral("signal ") + QString::number(signal);
+  }
 }
