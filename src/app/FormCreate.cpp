@@ -285,7 +285,7 @@ void TForm1::CreationGlobeFolderQuotes() {
   Home().Update([](THomeLocation &h) { h.HomeUkFlag = 0; });
   EventsSortByName = true;
   CompareFormPending = FileOpsFormPending = DeskClockFormPending = true;
-  AtomicFormPending = AtomicFormMayShow = true;
+  AtomicFormPending = true;
   NewCityFormPending = ReplaceFormPending = EventFormPending = true;
   ZoomFormPending = TipsFormPending = true;
   Reports().ShowReportMonths(0, 11);

@@ -130,10 +130,7 @@ bool TOnThisDayPage::ConfirmDayTextChanges() {
 QString TOnThisDayPage::UnsavedDayText() const {
   if (!DayTextUnsaved())
     return QString();
-  // Every character as typed; paragraph and line separators as line breaks.
-  QString text = Memo1->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  const QString text = BoxText(Memo1);
   // Named by its day file: the picker may have moved on while the text stayed.
   return QStringLiteral("On This Day, ") +
          QDir::toNativeSeparators(ResolvePath(OnThisDayDayFile(OnThisDayFileBase))) +

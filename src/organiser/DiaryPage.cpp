@@ -222,27 +222,20 @@ bool TCalendarPage::ConfirmDiaryChanges() {
 QString TCalendarPage::UnsavedDiaryText() const {
   if (!DiaryHasUnsavedEdits() || !ShownDiaryDate.isValid())
     return QString();
-  // Every character as typed; paragraph and line separators as line breaks.
-  const auto typed = [](const QPlainTextEdit *box) {
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return text;
-  };
   const auto heading = [](const QDate &date) {
     return QStringLiteral("Diary, ") + date.toString(QStringLiteral("dd/MM/yyyy")) +
            QLatin1Char(':');
   };
   QStringList parts;
   if (ShownDiaryMode == 3) {
-    parts << heading(ShownDiaryDate) + QLatin1Char('\n') + typed(TransMemo2);
+    parts << heading(ShownDiaryDate) + QLatin1Char('\n') + BoxText(TransMemo2);
   } else {
     // The week's boxes, Monday first; a day shown read-only belongs to no store.
     const QDate monday = ShownDiaryDate.addDays(1 - ShownDiaryDate.dayOfWeek());
     const auto boxes = WeeklyDiaryMemos();
     for (std::size_t k = 0; k < boxes.size(); ++k)
       if (boxes[k] && !boxes[k]->isReadOnly())
-        parts << heading(monday.addDays(qint64(k))) + QLatin1Char('\n') + typed(boxes[k]);
+        parts << heading(monday.addDays(qint64(k))) + QLatin1Char('\n') + BoxText(boxes[k]);
   }
   return parts.join(QStringLiteral("\n\n"));
 }
