@@ -187,7 +187,11 @@ void TSundialPage::LayOutPage(bool fullScreen) {
       }
     }
     const int back = IsTaskbarAutoHide() ? reserve : 0;
-    const int height = screen.height() - reserve + 2 + back, width = screen.width();
+    // The whole window, with the frame and title bar a window manager puts
+    // around it, fills the screen: the page gets what the frame leaves.
+    const QSize frame = Form.isVisible() ? Form.frameGeometry().size() - Form.size() : QSize();
+    const int height = screen.height() - reserve + back - std::max(0, frame.height());
+    const int width = screen.width() - std::max(0, frame.width());
     if (height < 454) {
       // Too low a screen keeps the normal size, centred.
       normalSize();
