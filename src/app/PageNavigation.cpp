@@ -21,6 +21,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
+#include "ui/PageTabBar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -458,6 +459,8 @@ bool TForm1::TabHighlighted(int page) const {
 
 void TForm1::SetTabsMultiLine(bool multiLine) {
   TabsMultiLine = multiLine;
+  if (auto *tabs = dynamic_cast<TPageTabBar *>(PageControl1->tabBar()))
+    tabs->SetMultiRow(multiLine);
 }
 
 void TForm1::ToolButton2Click() {

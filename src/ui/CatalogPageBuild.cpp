@@ -5,6 +5,7 @@
 #include "ui/CatalogPage.h"
 #include "ui/components/fxLabel.h"
 
+#include <QColor>
 #include <QPixmap>
 
 using namespace PageBuild;
@@ -23,6 +24,10 @@ void TCatalogPage::BuildCatalogPage() {
   QWidget *page = Form.CatalogTabSheet;
 
   fxLabel14 = InfoLabel(page, "fxLabel14", QString(), 6, 4, 516, 20);
+  // The title stands on the page itself, not on a picture: navy with a grey
+  // shadow reads there, where the picture labels' white would not.
+  fxLabel14->SetFontColor(QColor(0, 0, 128));
+  fxLabel14->Effect3D().SetShadowedColor(QColor(128, 128, 128));
   CatalogImg = Image(page, "CatalogImg", 6, 28, 256, 192);
   PlusImage = Image(page, "PlusImage", 268, 28, 256, 192);
 }

@@ -1,5 +1,6 @@
 // Both globes of the real main window: loaded at start-up from the shipped map
 // layers and drawn.
+#include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/canvas/GlobeCanvas.h"
@@ -10,6 +11,7 @@
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/LocationPage.h"
+#include "worldtime/WorldClockControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -348,6 +350,32 @@ protected:
   }
   TScreenMetrics Metrics;
 };
+
+// The favourites' tiles under the sundial: the city, the time and the zone lines
+// each stand whole within the tile, a line's descenders ("Tokyo, Japan") inside
+// its own rectangle and never under the next line.
+TEST_F(GlobePagesTest, TheTileLinesKeepTheirDescenders) {
+  EnsurePageBuilt(*Form, TForm1::SunDialPage);
+  EnsurePageBuilt(*Form, TForm1::ClockFacesPage);
+  for (int n = 1; n <= 8; ++n) {
+    const TFavouriteControls c = FavouriteControls(*Form, n);
+    ASSERT_NE(c.SundialPanel, nullptr) << n;
+    c.SundialCity->setText(QStringLiteral("Tokyo, Japan"));
+    const QRect inside = c.SundialPanel->contentsRect();
+    const QLabel *lines[] = {c.SundialCity, c.SundialTime, c.SundialZone};
+    for (int k = 0; k < 3; ++k) {
+      const QLabel *line = lines[k];
+      const QFontMetrics metrics(line->font());
+      EXPECT_TRUE(inside.contains(line->geometry())) << "tile " << n << " line " << k;
+      EXPECT_GE(line->height(), metrics.ascent() + metrics.descent())
+          << "tile " << n << " line " << k << ": " << metrics.ascent() << " + " << metrics.descent()
+          << " pixels in " << line->height();
+      if (k > 0)
+        EXPECT_GE(line->y(), lines[k - 1]->geometry().bottom() + 1)
+            << "tile " << n << ": line " << k << " over line " << k - 1;
+    }
+  }
+}
 
 TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
   struct {

@@ -12,6 +12,7 @@
 #include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
+#include "ui/components/fxLabel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace CalendarControls;
 using namespace EventsControls;
@@ -196,6 +200,66 @@ TEST_F(Navigation, TheMiniViewHasOneRowOfTabsAndTheOthersSeveral) {
   EXPECT_FALSE(Form->TabsMultiLine);
   KeyOnTabs(Qt::Key_Right);
   EXPECT_TRUE(Form->TabsMultiLine);
+}
+
+// On the main pages every tab is in view on its row, none scrolled away and none
+// over another, the page's own row next to the page; a click reaches any page at
+// once. The compact Mini-View keeps one row.
+TEST_F(Navigation, EveryTabIsInViewOnSeveralRowsAndTheMiniViewHasOne) {
+  const auto expectEveryTabInView = [this](const char *where) {
+    SCOPED_TRACE(where);
+    const QRect bar = Tabs()->rect();
+    for (int i = 0; i < Tabs()->count(); ++i) {
+      const QRect place = TabPlace(i);
+      EXPECT_FALSE(place.isEmpty()) << "tab " << i;
+      EXPECT_TRUE(bar.contains(place))
+          << "tab " << i << " at " << place.x() << "," << place.y() << " outside the bar of "
+          << bar.width() << " x " << bar.height();
+      for (int j = 0; j < i; ++j)
+        EXPECT_FALSE(place.intersects(TabPlace(j))) << "tabs " << j << " and " << i;
+    }
+    for (const QToolButton *scroll : Tabs()->findChildren<QToolButton *>())
+      EXPECT_FALSE(scroll->isVisible()) << "a scroll button shows";
+    const QRect own = TabPlace(Form->PageControl1->currentIndex());
+    EXPECT_EQ(own.bottom(), bar.bottom()) << "the page's tab is on the row next to the page";
+    EXPECT_GT(Tabs()->height(), own.height()) << "one row";
+  };
+  expectEveryTabInView("Calendar");
+  ClickTab(TForm1::HelpPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::HelpPage) << "one click from Calendar";
+  expectEveryTabInView("Help");
+  ClickTab(TForm1::AboutPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::AboutPage);
+  expectEveryTabInView("About");
+
+  ClickTab(TForm1::QZOriginalPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage);
+  EXPECT_EQ(Tabs()->height(), TabPlace(TForm1::QZOriginalPage).height()) << "the Mini-View";
+  KeyOnTabs(Qt::Key_Right);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage + 1);
+  expectEveryTabInView("back from the Mini-View");
+}
+
+// The Nature Pack's title ("Nature 1") stands on the page, not on a picture: its
+// letters read against what is behind them.
+TEST_F(Navigation, TheNaturePackTitleReadsOnItsPage) {
+  ClickTab(TForm1::CatalogPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::CatalogPage);
+  auto *title = PageControl<TfxLabel>(*Form, TForm1::CatalogPage, "fxLabel14");
+  ASSERT_TRUE(title->text().startsWith(QStringLiteral("Nature ")));
+  // What is behind the title: the page where the title draws nothing.
+  const QImage page = Form->Page(TForm1::CatalogPage)->grab().toImage();
+  const QColor behind = page.pixelColor(title->geometry().right() - 2, title->geometry().top() + 1);
+  const auto luminance = [](const QColor &c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double a = luminance(title->FontColor()), b = luminance(behind);
+  const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  EXPECT_GE(contrast, 4.5) << "letters " << title->FontColor().name().toStdString() << " on "
+                           << behind.name().toStdString();
 }
 
 TEST_F(Navigation, OnThisDayTakesTheMainDate) {
