@@ -377,6 +377,33 @@ TEST_F(GlobePagesTest, TheTileLinesKeepTheirDescenders) {
   }
 }
 
+// At scale 2 the Sundial's globe is drawn at the screen's device pixels: its
+// coastlines and the day's edge are finer than a pixel of the page, where a
+// globe drawn at the page's size and enlarged would show every pixel as a block
+// of two by two alike. Run at scale 2 by the test "GlobeWindow.AtScaleTwo".
+TEST_F(GlobePagesTest, TheSundialGlobeIsDrawnAtTheDevicePixels) {
+  auto *globe = PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41");
+  if (globe->devicePixelRatioF() < 2)
+    GTEST_SKIP() << "the screen's scale is 1 (run with QT_SCALE_FACTOR=2)";
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Form->show();
+  Settle();
+  const QImage shot = globe->grab().toImage();
+  ASSERT_GE(shot.width(), 2 * globe->width() - 2);
+  int blocks = 0, mixed = 0;
+  for (int y = 0; y + 1 < shot.height(); y += 2)
+    for (int x = 0; x + 1 < shot.width(); x += 2) {
+      const QRgb a = shot.pixel(x, y);
+      ++blocks;
+      if (shot.pixel(x + 1, y) != a || shot.pixel(x, y + 1) != a || shot.pixel(x + 1, y + 1) != a)
+        ++mixed;
+    }
+  // A globe enlarged from the page's size mixes pixels only where the markers and
+  // captions are drawn over it.
+  EXPECT_GT(mixed, blocks / 50) << mixed << " of " << blocks << " blocks of 2 x 2 differ within";
+  Shot("sundial-scale-2", globe);
+}
+
 TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
   struct {
     bool FullScreen;

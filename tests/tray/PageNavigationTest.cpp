@@ -240,6 +240,39 @@ TEST_F(Navigation, EveryTabIsInViewOnSeveralRowsAndTheMiniViewHasOne) {
   expectEveryTabInView("back from the Mini-View");
 }
 
+// Every control that the Tab key stops at on the Calendar and Options pages shows
+// that it has the focus: the control looks different with the focus than without.
+TEST_F(Navigation, EveryTabStopOfTheCalendarAndOptionsPagesShowsTheFocus) {
+  QApplication::setActiveWindow(Form.get());
+  Form->setAttribute(Qt::WA_KeyboardFocusChange);
+  for (int page : {int(TForm1::CalendarPage), int(TForm1::PreferencesPage)}) {
+    ClickTab(page);
+    ASSERT_EQ(Form->PageControl1->currentIndex(), page);
+    QStringList unseen;
+    int stops = 0;
+    for (QWidget *control : Form->Page(page)->findChildren<QWidget *>()) {
+      if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() ||
+          !control->isEnabled() || control->focusProxy() || control->width() < 2)
+        continue;
+      ++stops;
+      Tabs()->setFocus(Qt::OtherFocusReason);
+      Settle();
+      const QImage without = control->grab().toImage();
+      control->setFocus(Qt::TabFocusReason);
+      Settle();
+      if (!control->hasFocus())
+        continue; // takes the focus only in a state it is not in
+      const QImage with = control->grab().toImage();
+      if (with == without)
+        unseen << control->objectName() + QStringLiteral(" (") +
+                      QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(")");
+    }
+    EXPECT_GT(stops, 3) << "page " << page;
+    EXPECT_TRUE(unseen.isEmpty()) << "page " << page << ": no focus shown on "
+                                  << unseen.join(QStringLiteral(", ")).toStdString();
+  }
+}
+
 // The Nature Pack's title ("Nature 1") stands on the page, not on a picture: its
 // letters read against what is behind them.
 TEST_F(Navigation, TheNaturePackTitleReadsOnItsPage) {
