@@ -72,8 +72,10 @@ void TPageTabBar::SetMultiRow(bool multiRow) {
 }
 
 int TPageTabBar::RowWidth() const {
+  // A little short of the page control's width: the style may set the bar in
+  // from the edge by a pixel or two.
   const QWidget *owner = parentWidget();
-  return std::max(1, owner ? owner->width() : width());
+  return std::max(1, owner ? owner->width() - 4 : width());
 }
 
 int TPageTabBar::RowHeight() const {

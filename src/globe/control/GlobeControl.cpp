@@ -485,8 +485,16 @@ void TCustomGlobe4::Paint(QPaintDevice *window) {
     const QSize device(qCeil(Canvas->Width * ratio), qCeil(Canvas->Height * ratio));
     QImage picture(device, QImage::Format_RGB32);
     picture.fill(Qt::black);
-    RenderToCanvas(&picture, QRect(QPoint(0, 0), device), true,
-                   qRound(Canvas->ScreenResolution * ratio));
+    // A paint asked for meanwhile (a progress picture) waits for this one.
+    PaintInProgress = true;
+    try {
+      RenderToCanvas(&picture, QRect(QPoint(0, 0), device), true,
+                     qRound(Canvas->ScreenResolution * ratio));
+    } catch (...) {
+      PaintInProgress = false;
+      throw;
+    }
+    PaintInProgress = false;
     picture.setDevicePixelRatio(ratio);
     {
       QPainter painter(window);
