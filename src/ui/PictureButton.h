@@ -33,32 +33,47 @@ protected:
   }
 };
 
-// A picture control that acts as a button: a left click, or Enter or Space
-// while it has the focus, which a frame round it shows.
-class TPictureButton : public QObject {
+// Shows the focus mark round a control while it has the focus: for a picture,
+// or a button whose picture covers the style's own focus frame.
+class TFocusFrame : public QObject {
 public:
-  TPictureButton(QWidget *watched, std::function<void()> onClick)
-      : QObject(watched), OnClick(std::move(onClick)), Mark(new TFocusMark(watched)) {
-    watched->setFocusPolicy(Qt::StrongFocus);
-    watched->setCursor(Qt::PointingHandCursor);
+  explicit TFocusFrame(QWidget *watched) : QObject(watched), Mark(new TFocusMark(watched)) {
     watched->installEventFilter(this);
   }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::Resize) {
+      Mark->setGeometry(static_cast<QWidget *>(watched)->rect());
+      if (event->type() == QEvent::FocusIn) {
+        Mark->raise();
+        Mark->show();
+      }
+    } else if (event->type() == QEvent::FocusOut) {
+      Mark->hide();
+    }
+    return false;
+  }
+
+private:
+  TFocusMark *Mark;
+};
+
+// A picture control that acts as a button: a left click, or Enter or Space
+// while it has the focus, which a frame round it shows.
+class TPictureButton : public QObject {
+public:
+  TPictureButton(QWidget *watched, std::function<void()> onClick)
+      : QObject(watched), OnClick(std::move(onClick)) {
+    watched->setFocusPolicy(Qt::StrongFocus);
+    watched->setCursor(Qt::PointingHandCursor);
+    watched->installEventFilter(this);
+    new TFocusFrame(watched);
+  }
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
     return GuardedFilterCall([&] {
-      if (event->type() == QEvent::FocusIn || event->type() == QEvent::Resize) {
-        Mark->setGeometry(static_cast<QWidget *>(watched)->rect());
-        if (event->type() == QEvent::FocusIn) {
-          Mark->raise();
-          Mark->show();
-        }
-        return false;
-      }
-      if (event->type() == QEvent::FocusOut) {
-        Mark->hide();
-        return false;
-      }
       if (event->type() == QEvent::MouseButtonPress &&
           static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         OnClick();
@@ -77,5 +92,4 @@ protected:
 
 private:
   std::function<void()> OnClick;
-  TFocusMark *Mark;
 };
