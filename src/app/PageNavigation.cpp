@@ -279,7 +279,8 @@ void TForm1::SetClientSize(int width, int height) {
 void TForm1::LayoutMainPage(int page, int width) {
   // Sized before it is placed: a window as large as the screen (the full-screen
   // Sundial) could not move to the centre whole.
-  SetClientSize(width, kPageClientHeight);
+  // The further rows of tabs take room of their own: the pages keep theirs.
+  SetClientSize(width, PageClientHeightFor(PageControl1, width, kPageClientHeight));
   if (Settings().AutoCentre())
     move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
   UnhighlightTabs();

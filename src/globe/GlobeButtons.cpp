@@ -8,6 +8,7 @@
 #include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
+#include "ui/PageTabBar.h"
 #include "worldtime/LocationPage.h"
 
 #include <QCheckBox>
@@ -138,7 +139,8 @@ void TSundialPage::LayOutPage(bool fullScreen) {
   };
   auto normalSize = [&] {
     placeZoomBar(kSundialGlobeWidth);
-    Form.SetClientSize(576, 454);
+    Form.SetClientSize(kPageClientWidth,
+                       PageClientHeightFor(Form.PageControl1, kPageClientWidth, kPageClientHeight));
     Panel32->setGeometry(0, 88, kPageClientWidth, 253);
     Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
     placeTitle(kSundialGlobeWidth, kPageClientWidth);

@@ -21,6 +21,8 @@ struct TSoundModule {
 
 QString gModuleFile;
 bool gTried = false;
+// "No audio device detected" has been said for the module loaded.
+bool gToldNoOutput = false;
 TSoundModule gModule;
 
 const TSoundModule &SoundModule() {
@@ -81,7 +83,6 @@ private:
     gToldNoOutput = false;
     module.Play(reinterpret_cast<const char16_t *>(file.utf16()), int(file.size()), loops);
   }
-  static inline bool gToldNoOutput = false;
 };
 
 TDeviceSoundPlayer gDevice;
@@ -98,6 +99,7 @@ QString SoundModuleFile() {
 void SetSoundModuleFile(const QString &file) {
   gModuleFile = file;
   gTried = false;
+  gToldNoOutput = false;
   gModule = {};
 }
 

@@ -11,7 +11,7 @@
 std::vector<QRect> TabRowRects(const std::vector<int> &widths, int width, int rowHeight,
                                int current) {
   const int count = int(widths.size());
-  std::vector<QRect> places(std::size_t(count));
+  std::vector<QRect> places(static_cast<std::size_t>(count));
   // The rows in index order: [first, end) of each.
   std::vector<std::pair<int, int>> rows;
   int used = 0;
@@ -86,10 +86,29 @@ int TPageTabBar::RowHeight() const {
 }
 
 std::vector<QRect> TPageTabBar::Places() const {
-  std::vector<int> widths(std::size_t(count()));
+  return PlacesFor(RowWidth());
+}
+
+std::vector<QRect> TPageTabBar::PlacesFor(int rowWidth) const {
+  std::vector<int> widths(static_cast<std::size_t>(count()));
   for (int i = 0; i < count(); ++i)
     widths[std::size_t(i)] = isTabVisible(i) ? tabSizeHint(i).width() : 0;
-  return TabRowRects(widths, RowWidth(), RowHeight(), currentIndex());
+  return TabRowRects(widths, rowWidth, RowHeight(), currentIndex());
+}
+
+int TPageTabBar::ExtraRowsHeight(int width) const {
+  if (!Rows)
+    return 0;
+  const int height = RowHeight();
+  int bottom = 0;
+  for (const QRect &place : PlacesFor(std::max(1, width - 4)))
+    bottom = std::max(bottom, place.bottom() + 1);
+  return std::max(0, (bottom + height - 1) / height - 1) * height;
+}
+
+int PageClientHeightFor(const QTabWidget *pages, int width, int base) {
+  const auto *tabs = pages ? dynamic_cast<const TPageTabBar *>(pages->tabBar()) : nullptr;
+  return base + (tabs ? tabs->ExtraRowsHeight(width) : 0);
 }
 
 int TPageTabBar::RowCount() const {

@@ -30,6 +30,9 @@ public:
   QRect TabPlace(int index) const;
   int TabAtPoint(const QPoint &at) const;
   int RowCount() const;
+  // How much taller the rows are than one row when the page control is `width`
+  // wide: the window grows by that, so that the pages keep their room.
+  int ExtraRowsHeight(int width) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -50,10 +53,15 @@ private:
   int RowWidth() const;
   int RowHeight() const;
   std::vector<QRect> Places() const;
+  std::vector<QRect> PlacesFor(int rowWidth) const;
   void Relayout();
   bool Rows = true;
   int Hovered = -1;
 };
+
+// The client height of a window whose page control is `width` wide: `base`,
+// the height with one row of tabs, and the room the further rows take.
+int PageClientHeightFor(const QTabWidget *pages, int width, int base);
 
 // The page control that carries the tabs above.
 class TPageControl : public QTabWidget {

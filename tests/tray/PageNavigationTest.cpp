@@ -73,7 +73,8 @@ TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
       EXPECT_EQ(Form->size(), QSize(260, 288));
       EXPECT_EQ(Form->pos(), QPoint((w - 236) / 2, (h - 288) / 2));
     } else {
-      EXPECT_EQ(Form->size(), QSize(NarrowPage(page) ? 536 : 576, 454));
+      const int width = NarrowPage(page) ? 536 : 576;
+      EXPECT_EQ(Form->size(), QSize(width, PageClientHeightFor(Form->PageControl1, width, 454)));
       EXPECT_EQ(Form->pos(), QPoint((w - 576) / 2, (h - 480 + Form->TaskbarOffset) / 2));
     }
     for (int other = 0; other < TForm1::PageCount; ++other)
@@ -223,6 +224,15 @@ TEST_F(Navigation, EveryTabIsInViewOnSeveralRowsAndTheMiniViewHasOne) {
     const QRect own = TabPlace(Form->PageControl1->currentIndex());
     EXPECT_EQ(own.bottom(), bar.bottom()) << "the page's tab is on the row next to the page";
     EXPECT_GT(Tabs()->height(), own.height()) << "one row";
+    // The rows take room of their own: every control of the page stands whole
+    // on it.
+    QWidget *shown = Form->Page(Form->PageControl1->currentIndex());
+    for (QWidget *control : shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisible()) {
+        EXPECT_GE(shown->height(), control->geometry().bottom() + 1)
+            << control->objectName().toStdString() << " cut off at the page's foot";
+      }
+    }
   };
   expectEveryTabInView("Calendar");
   ClickTab(TForm1::HelpPage);
@@ -415,7 +425,7 @@ TEST_F(Navigation, TheEnlargedSundialFillsTheScreenWholeAndGivesTheNormalWindowB
   };
   auto expectNormal = [&](const char *how) {
     SCOPED_TRACE(how);
-    EXPECT_EQ(Form->size(), QSize(576, 454));
+    EXPECT_EQ(Form->size(), QSize(576, PageClientHeightFor(Form->PageControl1, 576, 454)));
     EXPECT_EQ(Form->pos(), centred);
     EXPECT_FALSE(Form->Sundial().FullScreenLayout());
     EXPECT_EQ(globe->width(), 567);
