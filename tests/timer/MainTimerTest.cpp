@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QTimer>
 #include <QToolButton>
 
 #include <string>
@@ -88,13 +89,19 @@ TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
   }
   double wakesPerSecond = 0;
   std::string timers;
-  for (QObject *object : objects)
+  for (QObject *object : objects) {
+    // A one-off call later (a deferred step after the show) does not come back.
+    const auto *single = qobject_cast<QTimer *>(object);
+    if ((single && single->isSingleShot()) ||
+        qstrcmp(object->metaObject()->className(), "QSingleShotTimer") == 0)
+      continue;
     for (const QAbstractEventDispatcher::TimerInfo &timer :
          QAbstractEventDispatcher::instance()->registeredTimers(object)) {
       wakesPerSecond += timer.interval > 0 ? 1000.0 / timer.interval : 1e9;
       timers += " " + object->objectName().toStdString() + "(" + object->metaObject()->className() +
                 ", " + std::to_string(timer.interval) + " ms)";
     }
+  }
   EXPECT_LE(wakesPerSecond, 1.0 + 1e-9) << "timers:" << timers;
   EXPECT_TRUE(Form->Timer1->isActive());
 

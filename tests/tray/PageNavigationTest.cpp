@@ -413,8 +413,10 @@ TEST_F(Navigation, TheEnlargedSundialFillsTheScreenWholeAndGivesTheNormalWindowB
     ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
     EXPECT_TRUE(fullScreen->isChecked());
     EXPECT_TRUE(Form->Sundial().FullScreenLayout());
-    EXPECT_EQ(Form->width(), Screen.Geometry.width());
-    EXPECT_GE(Form->height(), Screen.Available.height());
+    // The whole window, its frame included, fills the screen's width and the room
+    // above the task bar, and no more.
+    EXPECT_EQ(Form->frameGeometry().width(), Screen.Geometry.width());
+    EXPECT_EQ(Form->frameGeometry().height(), Screen.Available.height());
     EXPECT_GT(globe->width(), 900);
     expectEveryButtonInside();
     TScreenPoint home;
