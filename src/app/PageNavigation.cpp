@@ -160,6 +160,9 @@ void TForm1::ConnectPageNavigation() {
     PageBeforeChange = page;
     if (byUser)
       PageControl1Change();
+    // The compact Mini-View has its one row of tabs however it was reached (the
+    // start page, a menu, code), and the other pages their rows.
+    SetTabsMultiLine(page != QZOriginalPage);
     // A page shown while the window is hidden is shown with the window.
     if (isVisible())
       ShowPageHandler(page);
