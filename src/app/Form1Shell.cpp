@@ -10,6 +10,7 @@
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
+#include "worldtime/AnalogClock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,8 @@ void TForm1::CreateShell() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
+  // The clock faces tick with the window: one wake-up a second for all of them.
+  TFenwelAnalogClock::SetTicker(Timer1);
   Timer2 = new QTimer(this);
   Timer2->setObjectName(QStringLiteral("Timer2"));
   Timer2->setInterval(1);

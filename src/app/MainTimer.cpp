@@ -319,7 +319,7 @@ void TForm1::ShowTodayAfterClockChange() {
   if (moves && newDay && !IsDiaryYear(TodayYear) && Calendar().DailyDiaryShown())
     Calendar().ShowMoonPhasesView();
   if (moves)
-    Calendar().RightButtonCal();
+    Calendar().RightButtonCal(TCalendarPage::TTodayBy::Clock);
   ForceRefresh = true;
   if (!newDay)
     return;

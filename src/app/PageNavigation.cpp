@@ -21,6 +21,7 @@
 #include "calendar/OnThisDayPage.h"
 #include "platform/Dialogs.h"
 #include "platform/KeyState.h"
+#include "ui/PageTabBar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -159,6 +160,9 @@ void TForm1::ConnectPageNavigation() {
     PageBeforeChange = page;
     if (byUser)
       PageControl1Change();
+    // The compact Mini-View has its one row of tabs however it was reached (the
+    // start page, a menu, code), and the other pages their rows.
+    SetTabsMultiLine(page != QZOriginalPage);
     // A page shown while the window is hidden is shown with the window.
     if (isVisible())
       ShowPageHandler(page);
@@ -278,7 +282,8 @@ void TForm1::SetClientSize(int width, int height) {
 void TForm1::LayoutMainPage(int page, int width) {
   // Sized before it is placed: a window as large as the screen (the full-screen
   // Sundial) could not move to the centre whole.
-  SetClientSize(width, kPageClientHeight);
+  // The further rows of tabs take room of their own: the pages keep theirs.
+  SetClientSize(width, PageClientHeightFor(PageControl1, width, kPageClientHeight));
   if (Settings().AutoCentre())
     move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
   UnhighlightTabs();
@@ -458,6 +463,8 @@ bool TForm1::TabHighlighted(int page) const {
 
 void TForm1::SetTabsMultiLine(bool multiLine) {
   TabsMultiLine = multiLine;
+  if (auto *tabs = dynamic_cast<TPageTabBar *>(PageControl1->tabBar()))
+    tabs->SetMultiRow(multiLine);
 }
 
 void TForm1::ToolButton2Click() {

@@ -24,6 +24,7 @@
 #include "tools/RssPage.h"
 #include "tools/ToolMenus.h"
 #include "ui/CatalogPage.h"
+#include "ui/PageTabBar.h"
 #include "ui/TabSheet.h"
 #include "worldtime/ClocksPage.h"
 #include "worldtime/DeskClock.h"
@@ -75,7 +76,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::CreatePages() {
-  PageControl1 = new QTabWidget(this);
+  PageControl1 = new TPageControl(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   for (const TPageDef &def : kPageTable) {
     auto *page = new TTabSheet(PageControl1);

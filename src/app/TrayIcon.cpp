@@ -108,11 +108,12 @@ void TForm1::ConnectTray() {
   // it is hidden, does not end it.
   QApplication::setQuitOnLastWindowClosed(false);
   installEventFilter(new TCloseToTray(this));
-  // The toolkit tells nothing of a tray that comes or goes: it is looked at.
-  TrayWatch = new QTimer(this);
-  TrayWatch->setInterval(2000);
-  ConnectGuarded(TrayWatch, &QTimer::timeout, this, &TForm1::FollowTray);
-  TrayWatch->start();
+  // The toolkit tells nothing of a tray that comes or goes: it is looked at every
+  // other second, on the window's own tick, which wakes the program anyway.
+  ConnectGuarded(Timer1, &QTimer::timeout, this, [this] {
+    if (++TrayWatchTicks % 2 == 0)
+      FollowTray();
+  });
   if (qApp) {
     ConnectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
     qApp->installEventFilter(new TQuitWithSession(this));

@@ -110,17 +110,32 @@ private:
     }
     if (button != Qt::LeftButton || !IsBackground(watched, event->position().toPoint()))
       return false;
-    QWindow *window = Form->windowHandle();
-    if (window && window->startSystemMove())
-      return true;
-    // The window system does not move windows for us: follow the mouse instead.
-    Dragging = true;
+    // The move starts only once the pointer moves with the button held: a window
+    // manager told at a tap, whose release (a touchpad sends both together) came
+    // before it took the pointer, would have the window follow the pointer until
+    // the next click.
+    MovePending = true;
     DragStart = event->globalPosition().toPoint();
     WindowStart = Form->pos();
     return true;
   }
 
   bool Move(QMouseEvent *event) {
+    if (MovePending) {
+      if (!(event->buttons() & Qt::LeftButton)) {
+        MovePending = false; // the release went elsewhere
+        return false;
+      }
+      if ((event->globalPosition().toPoint() - DragStart).manhattanLength() <
+          QApplication::startDragDistance())
+        return true;
+      MovePending = false;
+      QWindow *window = Form->windowHandle();
+      if (window && window->startSystemMove())
+        return true;
+      // The window system does not move windows for us: follow the mouse instead.
+      Dragging = true;
+    }
     if (!Dragging)
       return false;
     Form->move(WindowStart + event->globalPosition().toPoint() - DragStart);
@@ -134,14 +149,14 @@ private:
         Form->Label446Click();
       return true;
     }
-    if (!Dragging)
+    if (!Dragging && !MovePending)
       return false;
-    Dragging = false;
+    Dragging = MovePending = false;
     return true;
   }
 
   TForm1 *Form;
-  bool Dragging = false;
+  bool MovePending = false, Dragging = false;
   QPoint DragStart, WindowStart;
 };
 

@@ -115,6 +115,12 @@ void TMoonPage::ShowPageSlots(const TPageSlots &page, bool fullMoons) {
       RightAligned(labels[2], slot.Date, 332);
     }
     RightAligned(labels[3], slot.YearTime, 447);
+    // A long year-and-time text (the 12-hour clock) grows to the left only as far
+    // as a blank after the date; past that it grows to the right.
+    const int clear = labels[2]->x() + labels[2]->width() +
+                      labels[3]->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    if (labels[3]->x() < clear)
+      labels[3]->move(clear, labels[3]->y());
     if (how == TPageForm::ThreeMonths)
       for (QLabel *label : labels)
         label->setCursor(Qt::PointingHandCursor);

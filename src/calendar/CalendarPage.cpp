@@ -358,7 +358,7 @@ void TCalendarPage::LeftButtonCal() {
     Form.MiniView().DateTimePicker3Change();
 }
 
-void TCalendarPage::RightButtonCal() {
+void TCalendarPage::RightButtonCal(TTodayBy by) {
   Form.ShowingToday = true;
   const QDate today = HomeToday();
   // With the Mini-View's Julian view open the shown date stays as it is.
@@ -377,7 +377,7 @@ void TCalendarPage::RightButtonCal() {
       Form.DateTimePicker1Change();
     else
       Form.MiniView().DateTimePicker3Change();
-    if (Form.ShowQuotations)
+    if (Form.ShowQuotations && by == TTodayBy::User)
       Form.OnThisDay().ShowDayQuotation();
   }
   // The weekly boxes' read-only states are the refresh's: it sets them for every

@@ -156,7 +156,11 @@ public:
   // The ends of the page's navigation: the picker's date shown everywhere, or
   // today ("Today").
   void LeftButtonCal();
-  void RightButtonCal();
+  // The user's "Today" puts the day's quotation on the two lines under the
+  // events; the clock's move to a new day leaves them the date statistics that
+  // every other refresh shows.
+  enum class TTodayBy { User, Clock };
+  void RightButtonCal(TTodayBy by = TTodayBy::User);
   // A press on the window's background: the right button shows today.
   void FormMouseDown(Qt::MouseButton button);
   // The Mini-View's month picture and the Moon Phases page open the month menu.

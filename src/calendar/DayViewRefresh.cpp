@@ -194,8 +194,9 @@ void TForm1::ShowDate(const QDate &date) {
 
   const QDateTime now = HomeNow();
 
-  // The moon phases are redrawn only for a new month.
-  if (CalendarPanelMode == 0 && (picked.month() != lastMonth || picked.year() != lastYear))
+  // The moon phases are redrawn only for a new month, whatever the lower panel
+  // shows: the list kept behind a diary is the new month's when it comes back.
+  if (picked.month() != lastMonth || picked.year() != lastYear)
     MoonPhaseDisplayA();
 
   // The date statistics and the sun line.

@@ -8,6 +8,7 @@
 #include "globe/SundialPage.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
+#include "ui/PageTabBar.h"
 #include "worldtime/LocationPage.h"
 
 #include <QCheckBox>
@@ -138,7 +139,8 @@ void TSundialPage::LayOutPage(bool fullScreen) {
   };
   auto normalSize = [&] {
     placeZoomBar(kSundialGlobeWidth);
-    Form.SetClientSize(576, 454);
+    Form.SetClientSize(kPageClientWidth,
+                       PageClientHeightFor(Form.PageControl1, kPageClientWidth, kPageClientHeight));
     Panel32->setGeometry(0, 88, kPageClientWidth, 253);
     Globe41->setGeometry(0, 0, kSundialGlobeWidth, 253);
     placeTitle(kSundialGlobeWidth, kPageClientWidth);
@@ -187,7 +189,11 @@ void TSundialPage::LayOutPage(bool fullScreen) {
       }
     }
     const int back = IsTaskbarAutoHide() ? reserve : 0;
-    const int height = screen.height() - reserve + 2 + back, width = screen.width();
+    // The whole window, with the frame and title bar a window manager puts
+    // around it, fills the screen: the page gets what the frame leaves.
+    const QSize frame = Form.isVisible() ? Form.frameGeometry().size() - Form.size() : QSize();
+    const int height = screen.height() - reserve + back - std::max(0, frame.height());
+    const int width = screen.width() - std::max(0, frame.width());
     if (height < 454) {
       // Too low a screen keeps the normal size, centred.
       normalSize();

@@ -11,12 +11,16 @@ public:
   virtual ~TClock() = default;
   // Local date and time, to the millisecond.
   virtual QDateTime Now() const = 0;
+  // The same instant in UTC.
+  virtual QDateTime NowUtc() const { return Now().toUTC(); }
   QDate Today() const { return Now().date(); }
 };
 
 class TSystemClock : public TClock {
 public:
   QDateTime Now() const override { return QDateTime::currentDateTime(); }
+  // Without the local conversion, which reads the zone.
+  QDateTime NowUtc() const override { return QDateTime::currentDateTimeUtc(); }
 };
 
 // A clock that stands still until it is set or advanced.

@@ -3,6 +3,10 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
 
 namespace {
 THomeUtcOffset gHomeOffset;
@@ -24,14 +28,53 @@ int HomeOffsetAt(const QDateTime &utc) {
   return gHomeOffset(utc).Total;
 }
 
-// While the zones agree the PC's own reading stands, its changes included;
-// otherwise the instant on the home's clock by the home's rule.
+// The PC's offset at the instants of one second, read once: every reader of the
+// present within a tick asks for the same second, and the C library reads the
+// zone's file again at each local conversion when TZ names no zone.
+// A zone named by TZ is part of the key: a change of it is seen at once.
+struct TPcOffsetOfSecond {
+  qint64 Second = std::numeric_limits<qint64>::min();
+  std::string Zone;
+  int Offset = 0;
+};
+TPcOffsetOfSecond gPcOffsetOfSecond;
+int gPcZoneReads = 0;
+
+int PcUtcOffsetOfSecond(const QDateTime &utc) {
+  const qint64 second = utc.toSecsSinceEpoch();
+  const char *named = std::getenv("TZ");
+  const std::string zone = named ? std::string("=") + named : std::string();
+  if (second == gPcOffsetOfSecond.Second && zone == gPcOffsetOfSecond.Zone)
+    return gPcOffsetOfSecond.Offset;
+  ++gPcZoneReads;
+  // tzset looks at the zone again (a change of the PC's zone is seen within a
+  // second); localtime_r then works from what it found.
+  tzset();
+  const time_t at = time_t(second);
+  struct tm parts {};
+  const int offset = localtime_r(&at, &parts) ? int(parts.tm_gmtoff) : 0;
+  gPcOffsetOfSecond = {second, zone, offset};
+  return offset;
+}
+
+// While the zones agree (or no home is set) the PC's own reading stands, its
+// changes included; otherwise the instant on the home's clock by the home's rule.
+// Either way the result carries its offset, so that no later use of it reads the
+// zone again.
 QDateTime OnHomeClock(const QDateTime &utc) {
   if (!gHomeOffset || gPcZoneIsHome)
-    return utc.toLocalTime();
+    return utc.toOffsetFromUtc(PcUtcOffsetOfSecond(utc));
   return utc.toOffsetFromUtc(gHomeOffset(utc).Total);
 }
 } // namespace
+
+int PcZoneReadCount() {
+  return gPcZoneReads;
+}
+
+void ForgetPcZoneReading() {
+  gPcOffsetOfSecond = {};
+}
 
 void SetHomeClock(THomeUtcOffset offset) {
   gHomeOffset = std::move(offset);
@@ -39,6 +82,7 @@ void SetHomeClock(THomeUtcOffset offset) {
 }
 
 void RefreshHomeZoneMatch() {
+  ForgetPcZoneReading();
   gPcZoneIsHome = false;
   gPcStandard = 0;
   if (!gHomeOffset)
@@ -66,7 +110,8 @@ QDateTime HomeTimeOf(const QDateTime &reading) {
 }
 
 QDateTime HomeNow() {
-  return HomeTimeOf(CurrentClock().Now());
+  const QDateTime utc = CurrentClock().NowUtc();
+  return utc.isValid() ? OnHomeClock(utc) : utc;
 }
 
 QDate HomeToday() {

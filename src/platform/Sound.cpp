@@ -21,6 +21,8 @@ struct TSoundModule {
 
 QString gModuleFile;
 bool gTried = false;
+// "No audio device detected" has been said for the module loaded.
+bool gToldNoOutput = false;
 TSoundModule gModule;
 
 const TSoundModule &SoundModule() {
@@ -67,8 +69,19 @@ private:
   static void Start(const QString &file, int loops) {
     if (!QCoreApplication::instance())
       return;
-    if (const TSoundModule &module = SoundModule(); module.Play)
-      module.Play(reinterpret_cast<const char16_t *>(file.utf16()), int(file.size()), loops);
+    const TSoundModule &module = SoundModule();
+    if (!module.Play)
+      return;
+    // With no sound output nothing is played, and that is said once, not at
+    // every chime: an output that comes later is used from then on.
+    if (module.OutputCount() <= 0) {
+      if (!gToldNoOutput)
+        std::fprintf(stderr, "No audio device detected: the program's sounds stay silent.\n");
+      gToldNoOutput = true;
+      return;
+    }
+    gToldNoOutput = false;
+    module.Play(reinterpret_cast<const char16_t *>(file.utf16()), int(file.size()), loops);
   }
 };
 
@@ -86,6 +99,7 @@ QString SoundModuleFile() {
 void SetSoundModuleFile(const QString &file) {
   gModuleFile = file;
   gTried = false;
+  gToldNoOutput = false;
   gModule = {};
 }
 

@@ -5,6 +5,7 @@
 #include "ui/CatalogPage.h"
 #include "ui/components/fxLabel.h"
 
+#include <QColor>
 #include <QPixmap>
 
 using namespace PageBuild;
@@ -22,7 +23,12 @@ TCatalogPage::TCatalogPage(TForm1 &form) : Form(form) {}
 void TCatalogPage::BuildCatalogPage() {
   QWidget *page = Form.CatalogTabSheet;
 
-  fxLabel14 = InfoLabel(page, "fxLabel14", QString(), 6, 4, 516, 20);
+  TfxLabel *title = InfoLabel(page, "fxLabel14", QString(), 6, 4, 516, 20);
+  // The title stands on the page itself, not on a picture: navy with a grey
+  // shadow reads there, where the picture labels' white would not.
+  title->SetFontColor(QColor(0, 0, 128));
+  title->Effect3D().SetShadowedColor(QColor(128, 128, 128));
+  fxLabel14 = title;
   CatalogImg = Image(page, "CatalogImg", 6, 28, 256, 192);
   PlusImage = Image(page, "PlusImage", 268, 28, 256, 192);
 }

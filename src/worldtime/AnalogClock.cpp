@@ -4,12 +4,33 @@
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
+
+namespace {
+QPointer<QTimer> gTicker, gSharedTicker;
+
+QTimer *FaceTicker() {
+  if (gTicker)
+    return gTicker;
+  if (!gSharedTicker) {
+    gSharedTicker = new QTimer(QCoreApplication::instance());
+    gSharedTicker->setInterval(1000);
+    gSharedTicker->start();
+  }
+  return gSharedTicker;
+}
+} // namespace
+
+void TFenwelAnalogClock::SetTicker(QTimer *ticker) {
+  gTicker = ticker;
+}
 
 TFenwelAnalogClock::TFenwelAnalogClock(QWidget *owner) : QWidget(owner) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,10 +45,8 @@ TFenwelAnalogClock::TFenwelAnalogClock(QWidget *owner) : QWidget(owner) {
   TimeValue = QDateTimeToDateTime(HomeNow());
   Loaded();
   RecomputeGeometry();
-  TickTimer = new QTimer(this);
-  TickTimer->setInterval(1000);
-  ConnectGuarded(TickTimer, &QTimer::timeout, this, [this] { Tick(); });
-  TickTimer->start();
+  TickTimer = FaceTicker();
+  ConnectGuarded(TickTimer.data(), &QTimer::timeout, this, [this] { Tick(); });
 }
 
 TFenwelAnalogClock::~TFenwelAnalogClock() = default;

@@ -15,6 +15,8 @@
 #include "worldtime/AnalogClockFace.h"
 
 #include <QImage>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +28,12 @@ class TFenwelAnalogClock : public QWidget {
 public:
   explicit TFenwelAnalogClock(QWidget *owner = nullptr);
   ~TFenwelAnalogClock() override;
+
+  // The once-a-second timer that the faces made from now on tick by (the main
+  // window's own tick, so the program wakes once a second however many faces it
+  // shows); the caller keeps it. Without one, or once it is gone, the faces share
+  // one timer of their own.
+  static void SetTicker(QTimer *ticker);
 
   // Standard events; the mouse events fire for every button.
   std::function<void()> OnClick, OnDBLClick;
@@ -148,6 +156,7 @@ public:
   const QImage &Background() const { return BackgroundImage; }
   TClockGeometry Geometry() const { return GeometryValue; }
   TDigitBox Digits() const { return DigitBoxValue; }
+  // The timer the face ticks by.
   QTimer *Timer() const { return TickTimer; }
 
 protected:
@@ -187,5 +196,5 @@ private:
   bool BackgroundStale = true;
   bool Busy = false;
   bool PressedInside = false;
-  QTimer *TickTimer = nullptr;
+  QPointer<QTimer> TickTimer;
 };

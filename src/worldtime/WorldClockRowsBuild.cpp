@@ -10,6 +10,9 @@
 #include "worldtime/WorldClockControls.h"
 
 #include <QFont>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 using namespace PageBuild;
 
@@ -21,14 +24,32 @@ QByteArray Named(const char *stem, int n, const char *tail = "") {
 
 // The rows and panels are small: their lines use a small font.
 QLabel *Line(QWidget *parent, const QByteArray &name, int left, int top, int width, int height,
-             bool bold = false) {
+             bool bold = false, int pixelSize = 0) {
   // A line longer than its panel is drawn a little smaller.
   QLabel *label = Place<TFittingLabel>(parent, name.constData(), left, top, width, height);
   QFont font = label->font();
-  font.setPixelSize(height - 1);
+  font.setPixelSize(pixelSize > 0 ? pixelSize : height - 1);
   font.setBold(bold);
   label->setFont(font);
   return label;
+}
+
+// The largest face, 9 pixels at most, whose lines (descenders included) stand
+// `lines` deep within `room` pixels, the bold first line the tallest; and the
+// height of one line in it.
+void PanelLineFont(const QFont &base, int lines, int room, int &pixelSize, int &lineHeight) {
+  for (pixelSize = 9; pixelSize > 5; --pixelSize) {
+    QFont font = base;
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    lineHeight = QFontMetrics(font).height();
+    if (lines * lineHeight <= room)
+      return;
+  }
+  QFont font = base;
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  lineHeight = QFontMetrics(font).height();
 }
 
 } // namespace
@@ -116,11 +137,20 @@ void TSundialPage::BuildFavouritePanelLabels() {
     if (!panel)
       continue;
     const int width = panel->width() - 4;
-    this->*CityMembers[i] = Line(panel, Named("CityB", n, "B"), 2, 0, width, 10, true);
-    this->*TimeMembers[i] = Line(panel, Named("TimeB", n, "B"), 2, 9, width, 10);
-    this->*ZoneMembers[i] = Line(panel, Named("TimeZoneB", n, "B"), 2, 18, width, 10);
-    this->*RiseSetMembers[i] = Line(panel, Named("RiseSetB", n, "B"), 2, 0, width, 10);
-    this->*TwilightMembers[i] = Line(panel, Named("LocationB", n, "B"), 2, 0, width, 10);
+    // Three whole lines, the city's descenders ("Tokyo, Japan") above the time
+    // line rather than under it.
+    int size = 9, h = 10;
+    const QRect inside = panel->contentsRect();
+    PanelLineFont(panel->font(), 3, inside.height(), size, h);
+    const int top = inside.top() + std::max(0, (inside.height() - 3 * h) / 2);
+    this->*CityMembers[i] = Line(panel, Named("CityB", n, "B"), 2, top, width, h, true, size);
+    this->*TimeMembers[i] = Line(panel, Named("TimeB", n, "B"), 2, top + h, width, h, false, size);
+    this->*ZoneMembers[i] =
+        Line(panel, Named("TimeZoneB", n, "B"), 2, top + 2 * h, width, h, false, size);
+    this->*RiseSetMembers[i] =
+        Line(panel, Named("RiseSetB", n, "B"), 2, top, width, h, false, size);
+    this->*TwilightMembers[i] =
+        Line(panel, Named("LocationB", n, "B"), 2, top, width, h, false, size);
     (this->*RiseSetMembers[i])->hide();
     (this->*TwilightMembers[i])->hide();
   }

@@ -11,6 +11,7 @@
 #include "globe/SundialPage.h"
 #include "platform/PathResolver.h"
 #include "ui/ImageLists.h"
+#include "ui/PictureButton.h"
 #include "worldtime/LocationPage.h"
 #include "worldtime/ZoneMapLabels.h"
 
@@ -181,6 +182,8 @@ void TCalendarPage::BuildHomeButtons() {
   Image3->setIcon(MainListIcon(71));
   Image3->setIconSize(QSize(14, 14));
   Image3->setToolTip(QStringLiteral("Clock Control Panel"));
+  // The clock picture covers the style's focus frame of so small a button.
+  new TFocusFrame(Image3);
   Panel21 = Panel(calendar, "Panel21", 0, 355, 567, 55);
   ListBox1 = Place<QListWidget>(Panel21, "ListBox1", 0, 0, 567, 55);
   Panel21->hide();

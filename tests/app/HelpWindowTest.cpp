@@ -3,6 +3,7 @@
 #include "ui/HelpWindow.h"
 #include "app/HelpTopics.h"
 #include "app/PagesOnFirstVisit.h"
+#include "calendar/MonthGrid.h"
 #include "platform/HelpViewer.h"
 #include "platform/UrlOpener.h"
 #include "support/PageControls.h"
@@ -202,6 +203,31 @@ TEST_F(HelpWindowTest, AMissingTopicSaysSoAndBackReturns) {
   THelpWindow fresh;
   fresh.ShowTopic(Folder.Path() + "Nowhere/", "HDK3B9ACA1D");
   EXPECT_TRUE(fresh.Browser->toPlainText().contains("This help topic is missing"));
+}
+
+// The Calendar topic says the grid's colours as the grid draws them: December
+// 2026 has Christmas on a Friday (black, as every weekday) and red weekends.
+TEST_F(HelpWindowTest, TheCalendarTopicSaysTheGridsColours) {
+  int start = 0;
+  TDayGrid grid;
+  std::array<int, 6> weeks{};
+  BuildMonthGrid(false, true, 12, 2026, start, grid, weeks);
+  const auto colourOf = [&](int day) {
+    for (int cell = 0; cell < 42; ++cell)
+      if (grid[std::size_t(cell)].DayText == QString::number(day) && cell < 35 &&
+          grid[std::size_t(cell)].TextColour != kDayColourSilver)
+        return grid[std::size_t(cell)].TextColour;
+    return 0xFFFFFFu;
+  };
+  ASSERT_EQ(colourOf(25), kDayColourBlack) << "Christmas, a Friday";
+  ASSERT_EQ(colourOf(26), kDayColourRed) << "a Saturday";
+  ASSERT_EQ(colourOf(27), kDayColourRed) << "a Sunday";
+
+  Window.ShowTopic(HelpFolderPath(), "HDK3B9ACA1D");
+  const QString text = Window.Browser->toPlainText().simplified();
+  EXPECT_TRUE(text.contains("Saturdays and Sundays are red")) << text.toStdString();
+  EXPECT_TRUE(text.contains("black, public holidays among them")) << text.toStdString();
+  EXPECT_FALSE(text.contains("holidays are red")) << text.toStdString();
 }
 
 TEST_F(HelpWindowTest, WebAddressesOpenInTheBrowser) {

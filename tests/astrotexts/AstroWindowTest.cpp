@@ -340,6 +340,36 @@ TEST_F(AstroWindowTest, TheMoonPhasesPageFillsItsSlotsAndJumpsToTheirDates) {
   EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::MoonPage);
 }
 
+// With the 12-hour clock the year and time are longer than their column: they
+// start a blank after the date ("Dec 2026", never "Dec2026"), on the three
+// months' page and on the full moons' alike.
+TEST_F(AstroWindowTest, TheYearStandsApartFromTheDateWithTheTwelveHourClock) {
+  Form->Settings().SetUse24HourClock(false);
+  ShowMonth(12, 2026);
+  for (const bool fullMoons : {false, true}) {
+    if (fullMoons)
+      Form->Moon().MoonPhaseDisplayC();
+    else
+      Form->Moon().MoonPhaseDisplayB();
+    for (int k = 1; k <= 15; ++k) {
+      const QLabel *date = MoonSlotDateLabel(*Form, k - 1), *year = MoonSlotYearLabel(*Form, k - 1);
+      if (year->text().isEmpty())
+        continue;
+      const int dateEnd = date->x() + date->fontMetrics().horizontalAdvance(date->text());
+      const int blank = year->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+      const int yearText =
+          year->x() + year->width() - year->fontMetrics().horizontalAdvance(year->text());
+      EXPECT_GE(year->x(), date->geometry().right() + 1 + blank)
+          << (fullMoons ? "full moons, " : "three months, ") << "slot " << k << ": "
+          << date->text().toStdString() << "|" << year->text().toStdString();
+      EXPECT_GE(yearText, dateEnd + blank) << "slot " << k;
+      EXPECT_TRUE(year->text().contains(QStringLiteral(" am")) ||
+                  year->text().contains(QStringLiteral(" pm")))
+          << year->text().toStdString();
+    }
+  }
+}
+
 TEST_F(AstroWindowTest, TheMonthPictureShowsTodaysMonthsOnItsRightButton) {
   ShowMonth(7, 2025);
   Form->Moon().MoonPhaseDisplayB();

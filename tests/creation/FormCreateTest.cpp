@@ -1,6 +1,7 @@
 #include "CreationFixture.h"
 #include "app/AboutPage.h"
 #include "app/HelpPage.h"
+#include "ui/PageTabBar.h"
 
 #include "app/AstroLibrary.h"
 #include "app/FileOperations.h"
@@ -165,7 +166,8 @@ TEST_F(CreationTest, ShippedProgramFolderCreatesTheWholeWindow) {
   EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox4")->currentIndex(), 4);
   EXPECT_EQ(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->currentIndex(), 11);
   EXPECT_FALSE(PageControl<QComboBox>(*Form, TForm1::ReportsPage, "ComboBox5")->isEnabled());
-  EXPECT_EQ(Form->size(), QSize(576, 454));
+  EXPECT_EQ(Form->size(), QSize(576, PageClientHeightFor(Form->PageControl1, 576, 454)));
+  EXPECT_GT(Form->PageControl1->tabBar()->height(), 30) << "the tabs stand on several rows";
   EnsurePageBuilt(*Form, TForm1::HelpPage);
   EXPECT_TRUE(PageControl<QLabel>(*Form, TForm1::HelpPage, "Help526")
                   ->text()

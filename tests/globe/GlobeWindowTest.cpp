@@ -1,5 +1,6 @@
 // Both globes of the real main window: loaded at start-up from the shipped map
 // layers and drawn.
+#include "app/PagesOnFirstVisit.h"
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/canvas/GlobeCanvas.h"
@@ -10,6 +11,7 @@
 #include "support/PageControls.h"
 #include "support/WindowFixture.h"
 #include "worldtime/LocationPage.h"
+#include "worldtime/WorldClockControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -348,6 +350,59 @@ protected:
   }
   TScreenMetrics Metrics;
 };
+
+// The favourites' tiles under the sundial: the city, the time and the zone lines
+// each stand whole within the tile, a line's descenders ("Tokyo, Japan") inside
+// its own rectangle and never under the next line.
+TEST_F(GlobePagesTest, TheTileLinesKeepTheirDescenders) {
+  EnsurePageBuilt(*Form, TForm1::SunDialPage);
+  EnsurePageBuilt(*Form, TForm1::ClockFacesPage);
+  for (int n = 1; n <= 8; ++n) {
+    const TFavouriteControls c = FavouriteControls(*Form, n);
+    ASSERT_NE(c.SundialPanel, nullptr) << n;
+    c.SundialCity->setText(QStringLiteral("Tokyo, Japan"));
+    const QRect inside = c.SundialPanel->contentsRect();
+    const QLabel *lines[] = {c.SundialCity, c.SundialTime, c.SundialZone};
+    for (int k = 0; k < 3; ++k) {
+      const QLabel *line = lines[k];
+      const QFontMetrics metrics(line->font());
+      EXPECT_TRUE(inside.contains(line->geometry())) << "tile " << n << " line " << k;
+      EXPECT_GE(line->height(), metrics.ascent() + metrics.descent())
+          << "tile " << n << " line " << k << ": " << metrics.ascent() << " + " << metrics.descent()
+          << " pixels in " << line->height();
+      if (k > 0)
+        EXPECT_GE(line->y(), lines[k - 1]->geometry().bottom() + 1)
+            << "tile " << n << ": line " << k << " over line " << k - 1;
+    }
+  }
+}
+
+// At scale 2 the Sundial's globe is drawn at the screen's device pixels: its
+// coastlines and the day's edge are finer than a pixel of the page, where a
+// globe drawn at the page's size and enlarged would show every pixel as a block
+// of two by two alike. Run at scale 2 by the test "GlobeWindow.AtScaleTwo".
+TEST_F(GlobePagesTest, TheSundialGlobeIsDrawnAtTheDevicePixels) {
+  auto *globe = PageControl<TGlobe4>(*Form, TForm1::SunDialPage, "Globe41");
+  if (globe->devicePixelRatioF() < 2)
+    GTEST_SKIP() << "the screen's scale is 1 (run with QT_SCALE_FACTOR=2)";
+  Form->PageControl1->setCurrentIndex(TForm1::SunDialPage);
+  Form->show();
+  Settle();
+  const QImage shot = globe->grab().toImage();
+  ASSERT_GE(shot.width(), 2 * globe->width() - 2);
+  int blocks = 0, mixed = 0;
+  for (int y = 0; y + 1 < shot.height(); y += 2)
+    for (int x = 0; x + 1 < shot.width(); x += 2) {
+      const QRgb a = shot.pixel(x, y);
+      ++blocks;
+      if (shot.pixel(x + 1, y) != a || shot.pixel(x, y + 1) != a || shot.pixel(x + 1, y + 1) != a)
+        ++mixed;
+    }
+  // A globe enlarged from the page's size mixes pixels only where the markers and
+  // captions are drawn over it.
+  EXPECT_GT(mixed, blocks / 50) << mixed << " of " << blocks << " blocks of 2 x 2 differ within";
+  Shot("sundial-scale-2", globe);
+}
 
 TEST_F(GlobePagesTest, RegionViewsFollowTheLayoutAndTheScreen) {
   struct {

@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace {
 QString BuiltModule() {
   return qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano-sound.so";
@@ -43,6 +46,33 @@ TEST_F(SoundModuleTest, FirstSoundLoadsTheModuleAndStoppingFirstDoesNot) {
 TEST_F(SoundModuleTest, OutputPresenceIsTheMultimediaLibrarysAnswer) {
   SetSoundModuleFile(BuiltModule());
   EXPECT_EQ(SoundOutputPresent(), !QMediaDevices::audioOutputs().isEmpty());
+}
+
+// Without a sound output every chime would be a line on standard error; it is
+// said once.
+TEST_F(SoundModuleTest, NoOutputIsSaidOnceNotAtEverySound) {
+  if (!QMediaDevices::audioOutputs().isEmpty())
+    GTEST_SKIP() << "this machine has a sound output";
+  SetSoundModuleFile(BuiltModule());
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString log = dir.filePath("stderr.txt");
+  std::fflush(stderr);
+  const int saved = dup(fileno(stderr));
+  ASSERT_TRUE(std::freopen(qPrintable(log), "w", stderr));
+  for (int chime = 0; chime < 4; ++chime) {
+    PlaySoundFile(ShippedSound());
+    QCoreApplication::processEvents();
+  }
+  PlaySoundLooped(ShippedSound());
+  QCoreApplication::processEvents();
+  std::fflush(stderr);
+  dup2(saved, fileno(stderr));
+  close(saved);
+  QFile written(log);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QByteArray text = written.readAll();
+  EXPECT_EQ(text.count("No audio device detected"), 1) << text.toStdString();
 }
 
 TEST_F(SoundModuleTest, MissingOrDamagedModuleLeavesTheProgramSilent) {

@@ -14,6 +14,7 @@
 #include "support/PageControls.h"
 #include "support/SessionSeed.h"
 #include "support/SessionSteps.h"
+#include "ui/PageTabBar.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -332,8 +333,9 @@ protected:
 
   // A press on the page's tab, as the user changes pages.
   void GoToPage(int page) {
-    QTabBar *tabs = Form->PageControl1->tabBar();
-    const QPoint at = tabs->tabRect(page).center();
+    auto *tabs = dynamic_cast<TPageTabBar *>(Form->PageControl1->tabBar());
+    ASSERT_NE(tabs, nullptr);
+    const QPoint at = tabs->TabPlace(page).center();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(tabs->mapToGlobal(at)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tabs, &press);

@@ -123,7 +123,12 @@ TEST_P(HomeAndPcZones, EveryReaderOfThePresentTakesTheHomesClock) {
   Form->ForceRefresh = true;
   TickAt(reading);
 
-  EXPECT_EQ(HomeNow().timeSpec() == Qt::LocalTime, c.PcReading);
+  // Which clock stands: the PC's own reading (its offset at that instant) or the
+  // home's rule. The result carries its offset either way.
+  EXPECT_EQ(PcZoneIsHome(), c.PcReading);
+  if (c.PcReading) {
+    EXPECT_EQ(HomeNow().offsetFromUtc(), HomeNow().toLocalTime().offsetFromUtc());
+  }
   EXPECT_EQ(HomeToday(), c.HomeDate);
   EXPECT_EQ(Label489(*Form)->text().toStdString(), c.Caption);
   EXPECT_TRUE(Form->windowTitle().startsWith(QStringLiteral("Veltrano - ") + c.Title))

@@ -4,15 +4,21 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
+#include "platform/HomeClock.h"
 #include "support/CalendarPageControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSet>
+#include <QTimer>
 #include <QToolButton>
+
+#include <string>
 
 using namespace CalendarControls;
 using namespace OptionsControls;
@@ -60,6 +66,52 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
   EXPECT_EQ(Label489(*Form)->text(), "Saturday, 2 March 2024 at 2:02:02 pm");
 }
 
+// At rest the program wakes once a second, for its tick, whatever pages it has
+// made (the Clocks page's eight faces among them), and each tick reads the PC's
+// zone once however many of its steps ask the time.
+TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
+  CreateAt(On(kSaturday, 10, 0, 0));
+  for (int page = 0; page < TForm1::PageCount; ++page)
+    EnsurePageBuilt(*Form, page);
+  Form->show();
+  Settle();
+  if (!Form->Timer1->isActive())
+    Form->Timer1->start(); // as the program runs it once the creation is done
+  Settle();
+
+  QSet<QObject *> objects{qApp};
+  for (QObject *child : qApp->findChildren<QObject *>())
+    objects.insert(child);
+  for (QWidget *widget : QApplication::allWidgets()) {
+    objects.insert(widget);
+    for (QObject *child : widget->findChildren<QObject *>())
+      objects.insert(child);
+  }
+  double wakesPerSecond = 0;
+  std::string timers;
+  for (QObject *object : objects) {
+    // A one-off call later (a deferred step after the show) does not come back.
+    const auto *single = qobject_cast<QTimer *>(object);
+    if ((single && single->isSingleShot()) ||
+        qstrcmp(object->metaObject()->className(), "QSingleShotTimer") == 0)
+      continue;
+    for (const QAbstractEventDispatcher::TimerInfo &timer :
+         QAbstractEventDispatcher::instance()->registeredTimers(object)) {
+      wakesPerSecond += timer.interval > 0 ? 1000.0 / timer.interval : 1e9;
+      timers += " " + object->objectName().toStdString() + "(" + object->metaObject()->className() +
+                ", " + std::to_string(timer.interval) + " ms)";
+    }
+  }
+  EXPECT_LE(wakesPerSecond, 1.0 + 1e-9) << "timers:" << timers;
+  EXPECT_TRUE(Form->Timer1->isActive());
+
+  for (int second = 1; second <= 5; ++second) {
+    const int before = PcZoneReadCount();
+    TickAt(10, 0, second);
+    EXPECT_LE(PcZoneReadCount() - before, 1) << "second " << second;
+  }
+}
+
 TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
   CreateAt(On(kSaturday, 10, 0, 0));
   Form->ForceRefresh = true;
@@ -101,6 +153,37 @@ TEST_F(TimerTest, MidnightRefreshesTheDayOnce) {
   DateTimePicker1(*Form)->setDate(kElsewhere);
   TickAt(0, 0, 1);
   EXPECT_EQ(DateTimePicker1(*Form)->date(), kElsewhere);
+}
+
+// Midnight into a new month with the diary on show: the moon-phase list behind
+// the diary follows the new month, and the two lines under the events keep the
+// date statistics that every refresh shows, with the quotations option on too.
+TEST_F(TimerTest, MidnightInTheDiaryViewBringsTheNewMonthsPhasesAndTheStatistics) {
+  const QDate lastDay(2026, 12, 31), newYear(2027, 1, 1);
+  CreateAt(On(lastDay, 23, 59, 58));
+  Form->ShowQuotations = true;
+  TickAt(23, 59, 58);
+  Form->Calendar().ShowMoonPhasesView();
+  ASSERT_TRUE(PanelDateLabel(*Form, 0)->text().contains(QStringLiteral("Dec")));
+  ShowDaily(*Form, lastDay);
+  ASSERT_TRUE(ToolButton55(*Form)->isChecked());
+  TickAt(23, 59, 59);
+
+  TickAt(On(newYear, 0, 0, 0));
+  ASSERT_EQ(DateTimePicker1(*Form)->date(), newYear);
+  EXPECT_TRUE(ToolButton55(*Form)->isChecked()) << "the diary stays on show";
+  const QString statistics = Label109(*Form)->text(), summary = Label102(*Form)->text();
+  for (int i = 0; i < 5; ++i)
+    EXPECT_FALSE(PanelDateLabel(*Form, i)->text().contains(QStringLiteral("Dec")))
+        << "phase line " << i << ": " << PanelDateLabel(*Form, i)->text().toStdString();
+  EXPECT_TRUE(PanelDateLabel(*Form, 0)->text().contains(QStringLiteral("Jan")))
+      << PanelDateLabel(*Form, 0)->text().toStdString();
+
+  // What the day view shows for the same date at any other refresh.
+  Form->DateTimePicker1Change();
+  EXPECT_EQ(statistics.toStdString(), Label109(*Form)->text().toStdString());
+  EXPECT_EQ(summary.toStdString(), Label102(*Form)->text().toStdString());
+  EXPECT_FALSE(statistics.startsWith(QLatin1Char('"'))) << "the quotation took the lines";
 }
 
 // At midnight the calendar moves to the new day, and unsaved diary text is asked

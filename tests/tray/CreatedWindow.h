@@ -7,6 +7,7 @@
 
 #include "creation/CreationFixture.h"
 #include "platform/Screen.h"
+#include "ui/PageTabBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -34,6 +35,12 @@ protected:
   }
 
   QTabBar *Tabs() const { return Form->PageControl1->tabBar(); }
+  // Where a tab stands as drawn: on its row when the tabs take several.
+  QRect TabPlace(int index) const {
+    if (const auto *rows = dynamic_cast<const TPageTabBar *>(Tabs()))
+      return rows->TabPlace(index);
+    return Tabs()->tabRect(index);
+  }
 
   // The user's hand on the tabs.
   void KeyOnTabs(int key) {
@@ -42,7 +49,7 @@ protected:
     Settle();
   }
   void ClickTab(int index) {
-    const QPoint at = Tabs()->tabRect(index).center();
+    const QPoint at = TabPlace(index).center();
     ASSERT_TRUE(Tabs()->rect().contains(at)) << "tab " << index << " is scrolled away";
     Press(Tabs(), at, Qt::LeftButton);
     Release(Tabs(), at, Qt::LeftButton);

@@ -12,6 +12,7 @@
 #include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
+#include "ui/components/fxLabel.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,6 +24,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace CalendarControls;
 using namespace EventsControls;
@@ -69,7 +73,8 @@ TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
       EXPECT_EQ(Form->size(), QSize(260, 288));
       EXPECT_EQ(Form->pos(), QPoint((w - 236) / 2, (h - 288) / 2));
     } else {
-      EXPECT_EQ(Form->size(), QSize(NarrowPage(page) ? 536 : 576, 454));
+      const int width = NarrowPage(page) ? 536 : 576;
+      EXPECT_EQ(Form->size(), QSize(width, PageClientHeightFor(Form->PageControl1, width, 454)));
       EXPECT_EQ(Form->pos(), QPoint((w - 576) / 2, (h - 480 + Form->TaskbarOffset) / 2));
     }
     for (int other = 0; other < TForm1::PageCount; ++other)
@@ -198,6 +203,108 @@ TEST_F(Navigation, TheMiniViewHasOneRowOfTabsAndTheOthersSeveral) {
   EXPECT_TRUE(Form->TabsMultiLine);
 }
 
+// On the main pages every tab is in view on its row, none scrolled away and none
+// over another, the page's own row next to the page; a click reaches any page at
+// once. The compact Mini-View keeps one row.
+TEST_F(Navigation, EveryTabIsInViewOnSeveralRowsAndTheMiniViewHasOne) {
+  const auto expectEveryTabInView = [this](const char *where) {
+    SCOPED_TRACE(where);
+    const QRect bar = Tabs()->rect();
+    for (int i = 0; i < Tabs()->count(); ++i) {
+      const QRect place = TabPlace(i);
+      EXPECT_FALSE(place.isEmpty()) << "tab " << i;
+      EXPECT_TRUE(bar.contains(place))
+          << "tab " << i << " at " << place.x() << "," << place.y() << " outside the bar of "
+          << bar.width() << " x " << bar.height();
+      for (int j = 0; j < i; ++j)
+        EXPECT_FALSE(place.intersects(TabPlace(j))) << "tabs " << j << " and " << i;
+    }
+    for (const QToolButton *scroll : Tabs()->findChildren<QToolButton *>())
+      EXPECT_FALSE(scroll->isVisible()) << "a scroll button shows";
+    const QRect own = TabPlace(Form->PageControl1->currentIndex());
+    EXPECT_EQ(own.bottom(), bar.bottom()) << "the page's tab is on the row next to the page";
+    EXPECT_GT(Tabs()->height(), own.height()) << "one row";
+    // The rows take room of their own: every control of the page stands whole
+    // on it.
+    QWidget *shown = Form->Page(Form->PageControl1->currentIndex());
+    for (QWidget *control : shown->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (control->isVisible()) {
+        EXPECT_GE(shown->height(), control->geometry().bottom() + 1)
+            << control->objectName().toStdString() << " cut off at the page's foot";
+      }
+    }
+  };
+  expectEveryTabInView("Calendar");
+  ClickTab(TForm1::HelpPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::HelpPage) << "one click from Calendar";
+  expectEveryTabInView("Help");
+  ClickTab(TForm1::AboutPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::AboutPage);
+  expectEveryTabInView("About");
+
+  ClickTab(TForm1::QZOriginalPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage);
+  EXPECT_EQ(Tabs()->height(), TabPlace(TForm1::QZOriginalPage).height()) << "the Mini-View";
+  KeyOnTabs(Qt::Key_Right);
+  EXPECT_EQ(Form->PageControl1->currentIndex(), TForm1::QZOriginalPage + 1);
+  expectEveryTabInView("back from the Mini-View");
+}
+
+// Every control that the Tab key stops at on the Calendar and Options pages shows
+// that it has the focus: the control looks different with the focus than without.
+TEST_F(Navigation, EveryTabStopOfTheCalendarAndOptionsPagesShowsTheFocus) {
+  QApplication::setActiveWindow(Form.get());
+  Form->setAttribute(Qt::WA_KeyboardFocusChange);
+  for (int page : {int(TForm1::CalendarPage), int(TForm1::PreferencesPage)}) {
+    ClickTab(page);
+    ASSERT_EQ(Form->PageControl1->currentIndex(), page);
+    QStringList unseen;
+    int stops = 0;
+    for (QWidget *control : Form->Page(page)->findChildren<QWidget *>()) {
+      if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisible() ||
+          !control->isEnabled() || control->focusProxy() || control->width() < 2)
+        continue;
+      ++stops;
+      Tabs()->setFocus(Qt::OtherFocusReason);
+      Settle();
+      const QImage without = control->grab().toImage();
+      control->setFocus(Qt::TabFocusReason);
+      Settle();
+      if (!control->hasFocus())
+        continue; // takes the focus only in a state it is not in
+      const QImage with = control->grab().toImage();
+      if (with == without)
+        unseen << control->objectName() + QStringLiteral(" (") +
+                      QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(")");
+    }
+    EXPECT_GT(stops, 3) << "page " << page;
+    EXPECT_TRUE(unseen.isEmpty()) << "page " << page << ": no focus shown on "
+                                  << unseen.join(QStringLiteral(", ")).toStdString();
+  }
+}
+
+// The Nature Pack's title ("Nature 1") stands on the page, not on a picture: its
+// letters read against what is behind them.
+TEST_F(Navigation, TheNaturePackTitleReadsOnItsPage) {
+  ClickTab(TForm1::CatalogPage);
+  ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::CatalogPage);
+  auto *title = PageControl<TfxLabel>(*Form, TForm1::CatalogPage, "fxLabel14");
+  ASSERT_TRUE(title->text().startsWith(QStringLiteral("Nature ")));
+  // What is behind the title: the page where the title draws nothing.
+  const QImage page = Form->Page(TForm1::CatalogPage)->grab().toImage();
+  const QColor behind = page.pixelColor(title->geometry().right() - 2, title->geometry().top() + 1);
+  const auto luminance = [](const QColor &c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double a = luminance(title->FontColor()), b = luminance(behind);
+  const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  EXPECT_GE(contrast, 4.5) << "letters " << title->FontColor().name().toStdString() << " on "
+                           << behind.name().toStdString();
+}
+
 TEST_F(Navigation, OnThisDayTakesTheMainDate) {
   DateTimePicker1(*Form)->setDate(QDate(2024, 7, 14));
   Form->PageControl1->setCurrentIndex(TForm1::OnThisDayPage);
@@ -306,8 +413,10 @@ TEST_F(Navigation, TheEnlargedSundialFillsTheScreenWholeAndGivesTheNormalWindowB
     ASSERT_EQ(Form->PageControl1->currentIndex(), TForm1::SunDialPage);
     EXPECT_TRUE(fullScreen->isChecked());
     EXPECT_TRUE(Form->Sundial().FullScreenLayout());
-    EXPECT_EQ(Form->width(), Screen.Geometry.width());
-    EXPECT_GE(Form->height(), Screen.Available.height());
+    // The whole window, its frame included, fills the screen's width and the room
+    // above the task bar, and no more.
+    EXPECT_EQ(Form->frameGeometry().width(), Screen.Geometry.width());
+    EXPECT_EQ(Form->frameGeometry().height(), Screen.Available.height());
     EXPECT_GT(globe->width(), 900);
     expectEveryButtonInside();
     TScreenPoint home;
@@ -318,7 +427,7 @@ TEST_F(Navigation, TheEnlargedSundialFillsTheScreenWholeAndGivesTheNormalWindowB
   };
   auto expectNormal = [&](const char *how) {
     SCOPED_TRACE(how);
-    EXPECT_EQ(Form->size(), QSize(576, 454));
+    EXPECT_EQ(Form->size(), QSize(576, PageClientHeightFor(Form->PageControl1, 576, 454)));
     EXPECT_EQ(Form->pos(), centred);
     EXPECT_FALSE(Form->Sundial().FullScreenLayout());
     EXPECT_EQ(globe->width(), 567);

@@ -101,7 +101,8 @@ TEST_F(PageEdges, TheFullScreenDateLinesStandApart) {
       const std::string where = std::to_string(width) + (hours24 ? " px, 24 hours" : " px, am/pm") +
                                 ": \"" + date->text().toStdString() + "\" and \"" +
                                 title->text().toStdString() + "\"";
-      ASSERT_EQ(Form->width(), width) << where;
+      // The whole window, its frame included, is as wide as the screen.
+      ASSERT_EQ(Form->frameGeometry().width(), width) << where;
       // The month's name in the user's language, as the program writes the date.
       const QString september = QLocale().monthName(9);
       ASSERT_TRUE(date->text().contains(september, Qt::CaseInsensitive)) << where;

@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
@@ -137,7 +138,12 @@ protected:
     ShowPage(TForm1::SunDialPage);
     FullScreenButton()->click();
     Settle();
-    EXPECT_EQ(Form->width(), ScreenSize().width()) << "full screen";
+    // The frame, with its title bar, fills the screen and no more.
+    const QRect screen(QPoint(0, 0), ScreenSize());
+    EXPECT_TRUE(WaitFor([&] { return FrameRect() == screen; }))
+        << "full screen: the frame stands at " << Text(FrameRect().topLeft()) << " and is "
+        << FrameRect().width() << " x " << FrameRect().height() << " on a screen of "
+        << screen.width() << " x " << screen.height();
     FullScreenButton()->click();
     Settle();
     EXPECT_EQ(Text(FramePlaceExpectedAt(place)), Text(place))
@@ -172,6 +178,38 @@ protected:
     const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
     return std::find(atoms, atoms + count, above) != atoms + count;
+  }
+
+  // The frame's whole rectangle on the screen (its border included), from the X
+  // server.
+  QRect FrameRect() const {
+    xcb_connection_t *c = Connection();
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, OuterWindow()), nullptr), &free);
+    if (!geometry)
+      return {};
+    const int border = geometry->border_width;
+    return {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border};
+  }
+
+  // The pointer of the X server put at a point of the screen, as a hand on the
+  // mouse moves it: the window manager sees the motion.
+  void PointerTo(QPoint at) {
+    xcb_connection_t *c = Connection();
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+    xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, int16_t(at.x()), int16_t(at.y()));
+    xcb_flush(c);
+    Settle(50);
+  }
+
+  // A mouse event through the window, as the window system delivers it.
+  void MouseOnWindow(QEvent::Type type, QWidget *control, QPoint at, Qt::MouseButton button,
+                     Qt::MouseButtons held) {
+    const QPoint inWindow = control->mapTo(Form.get(), at);
+    QMouseEvent event(type, inWindow, inWindow, control->mapToGlobal(at), button, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Form->windowHandle(), &event);
   }
 
   bool Mapped() const {
@@ -241,6 +279,33 @@ TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
   }
 
   ExpectFullScreenGivesBack(put, TForm1::ClockFacesPage);
+}
+
+// A quick tap on a page's empty background (a touchpad sends the press and the
+// release together) moves nothing: the pointer that moves afterwards, with no
+// button held, leaves the window where it is.
+TEST_F(WindowFrames, ATapOnThePageBackgroundLeavesTheWindowWhereItIs) {
+  CreateShown(false);
+  ShowPage(TForm1::ConversionPage);
+  const QPoint place = SettledFramePlace();
+  QWidget *page = Form->Page(TForm1::ConversionPage);
+  QPoint spot(-1, -1);
+  for (int y = page->height() - 2; y > 0 && spot.x() < 0; y -= 3)
+    for (int x = page->width() - 2; x > 0; x -= 3)
+      if (!page->childAt(x, y)) {
+        spot = {x, y};
+        break;
+      }
+  ASSERT_NE(spot, QPoint(-1, -1)) << "the page has no empty spot";
+  const QPoint onScreen = page->mapToGlobal(spot);
+  PointerTo(onScreen);
+  MouseOnWindow(QEvent::MouseButtonPress, page, spot, Qt::LeftButton, Qt::LeftButton);
+  MouseOnWindow(QEvent::MouseButtonRelease, page, spot, Qt::LeftButton, Qt::NoButton);
+  Settle(200);
+  for (const QPoint step : {QPoint(40, 30), QPoint(90, 60), QPoint(140, 100)})
+    PointerTo(onScreen - step);
+  Settle(200);
+  EXPECT_EQ(Text(SettledFramePlace()), Text(place)) << "the window followed the pointer";
 }
 
 // An alarm brings the window forward through a turn in the top-most band. The

@@ -251,7 +251,12 @@ TEST(HomeClock, NowAtHomeIsThePcsReadingWhileThePcKeepsTheHomesZone) {
     const QDateTime now = HomeNow();
     EXPECT_EQ(now.toString("yyyy-MM-dd HH:mm").toStdString(), c.AtHome);
     EXPECT_EQ(now.toUTC(), c.Utc);
-    EXPECT_EQ(now.timeSpec() == Qt::LocalTime, c.PcReading);
+    // Which clock stands: the PC's own reading or the home's rule; the reading
+    // carries its offset either way.
+    EXPECT_EQ(PcZoneIsHome(), c.PcReading);
+    if (c.PcReading) {
+      EXPECT_EQ(now.offsetFromUtc(), now.toLocalTime().offsetFromUtc());
+    }
     EXPECT_EQ(HomeToday(), now.date());
     // The moment the home's clock reads that wall time is the same instant.
     EXPECT_EQ(HomeDateTime(now.date(), now.time()).toUTC(), c.Utc);

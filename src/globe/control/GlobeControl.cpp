@@ -8,7 +8,9 @@
 #include "platform/PathResolver.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -474,9 +476,37 @@ void TCustomGlobe4::Resize(int width, int height) {
 void TCustomGlobe4::Paint(QPaintDevice *window) {
   if (Printing || PaintInProgress)
     return;
+  const bool doubleBuffered = Options & goDoubleBuffered;
+  // On a screen with more device pixels than logical ones (a scale of 2) the
+  // globe is drawn at the device's pixels, as a print is at the printer's, not at
+  // its logical size and then enlarged.
+  const qreal ratio = window ? window->devicePixelRatioF() : 1.0;
+  if (doubleBuffered && ratio > 1.0 && !RenderToCanvasGuard) {
+    const QSize device(qCeil(Canvas->Width * ratio), qCeil(Canvas->Height * ratio));
+    QImage picture(device, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    // A paint asked for meanwhile (a progress picture) waits for this one.
+    PaintInProgress = true;
+    try {
+      RenderToCanvas(&picture, QRect(QPoint(0, 0), device), true,
+                     qRound(Canvas->ScreenResolution * ratio));
+    } catch (...) {
+      PaintInProgress = false;
+      throw;
+    }
+    PaintInProgress = false;
+    picture.setDevicePixelRatio(ratio);
+    {
+      QPainter painter(window);
+      painter.drawImage(QPoint(0, 0), picture);
+    }
+    if (ZoomDrag && Window)
+      Window->DrawFocusRect(ZoomRect);
+    RedrawNeeded = false;
+    return;
+  }
   PaintInProgress = true;
   InterruptRequested = false;
-  const bool doubleBuffered = Options & goDoubleBuffered;
   if (window) {
     if (doubleBuffered)
       Canvas->AttachMemoryDC();
