@@ -21,6 +21,7 @@
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "platform/TestPause.h"
 #include "printing/preview/PrevForm.h"
 #include "printing/preview/SystemPrinters.h"
 #include "tools/ConversionPage.h"
@@ -30,12 +31,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QThread>
 
 #include <cstdio>
 
@@ -115,24 +114,6 @@ protected:
   }
 };
 
-// The test hook: VELTRANO_TEST_START_PAUSE names a file. A start that holds the
-// lock and has begun its copy of the program folder writes that file and waits,
-// at most two minutes, until it is removed, before it makes the window.
-void PauseBeforeTheWindow() {
-  const QString marker = qEnvironmentVariable("VELTRANO_TEST_START_PAUSE");
-  if (marker.isEmpty())
-    return;
-  {
-    QFile f(marker);
-    if (!f.open(QIODevice::WriteOnly))
-      return;
-    f.write("paused\n");
-  }
-  QElapsedTimer waited;
-  waited.start();
-  while (QFileInfo::exists(marker) && waited.elapsed() < 120000)
-    QThread::msleep(20);
-}
 } // namespace
 
 int RunStartUp(int argc, char **argv) {
@@ -251,7 +232,9 @@ int RunStartUp(int argc, char **argv) {
   // The program folder is copied or brought up to date while the window is
   // built; the creation takes it over where it first needs the folder.
   const TEarlyProgramFolder programFolder;
-  PauseBeforeTheWindow();
+  // The process tests hold a start here, after the lock and before the window,
+  // to send it a signal.
+  PauseForTest("VELTRANO_TEST_START_PAUSE", "paused\n");
   endSignals.ServeWaiting();
   TForm1 form;
   Form1 = &form;

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "platform/ProcessEnd.h"
+#include "platform/TestPause.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -158,25 +159,6 @@ bool NoFlocksHere(int error) {
   return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-// The test hook: VELTRANO_TEST_LOCK_MADE_PAUSE names a file. A start that has
-// just made its lock file writes that file and waits, at most two minutes, until
-// it is removed before it flocks the lock.
-void PauseBeforeFlock() {
-  const QString marker = qEnvironmentVariable("VELTRANO_TEST_LOCK_MADE_PAUSE");
-  if (marker.isEmpty())
-    return;
-  {
-    QFile f(marker);
-    if (!f.open(QIODevice::WriteOnly))
-      return;
-    f.write("made\n");
-  }
-  QElapsedTimer waited;
-  waited.start();
-  while (QFileInfo::exists(marker) && waited.elapsed() < 120000)
-    QThread::msleep(20);
-}
-
 // Makes a new lock file at path, flocked and written whole, readable by every
 // account that shares the folder (so that another's start can test its flock);
 // -1 with errno set when it cannot (EEXIST: something is there; EWOULDBLOCK:
@@ -187,7 +169,8 @@ int CreateLockFile(const QString &path, QByteArray *madeText = nullptr) {
   if (fd < 0)
     return -1;
   ::fchmod(fd, 0644); // whatever the umask
-  PauseBeforeFlock();
+  // The process tests hold a start here to race another against its fresh lock.
+  PauseForTest("VELTRANO_TEST_LOCK_MADE_PAUSE", "made\n");
   // Held for as long as this process runs. Another start's look holds a shared
   // flock for a moment, so a refusal is tried again; a lock that stays refused
   // is never run on. A file system without flocks has the process id alone to
@@ -463,23 +446,6 @@ void RemoveDeadTakeOvers(const QString &lock) {
   }
 }
 
-// The test hook: a start about to take a lock over waits here until the test
-// lets it go on.
-void PauseBeforeTakeOver() {
-  const QString marker = qEnvironmentVariable("VELTRANO_TEST_LOCK_PAUSE");
-  if (marker.isEmpty())
-    return;
-  {
-    QFile f(marker);
-    if (!f.open(QIODevice::WriteOnly))
-      return;
-    f.write("paused\n");
-  }
-  QElapsedTimer waited;
-  waited.start();
-  while (QFileInfo::exists(marker) && waited.elapsed() < 120000)
-    QThread::msleep(20);
-}
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString &programFolder)
@@ -601,8 +567,9 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
       break;
     }
 
+    // The process tests hold a take-over here to race a second start against it.
     if (seen.Found != TFound::NotALock)
-      PauseBeforeTakeOver();
+      PauseForTest("VELTRANO_TEST_LOCK_PAUSE", "paused\n");
     TGuard guard(lock + QStringLiteral(".rmlock"));
     switch (guard.Take()) {
     case TGuard::TResult::Held:
