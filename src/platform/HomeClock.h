@@ -44,7 +44,7 @@ QDate HomeToday();
 // The same as HomeNow() for any clock reading.
 QDateTime HomeTimeOf(const QDateTime &reading);
 // Whether the home's clock keeps summer time now: its offset is above its
-// standard one (the PC's smallest noon offset of the year while the zones agree).
+// standard one (its zone line), whichever clock gives the offset.
 bool HomeSummerTimeNow();
 
 // The moment the home's clock reads `date` `time`, on the home's clock as
@@ -63,10 +63,11 @@ QTime OnClockInForceAt(const QDate &date, const QTime &time, const QDateTime &no
 
 // Whether the PC's zone is the home's: on each of the 366 days from the home's
 // today, at the home's noon, the PC's offset (`pcOffset`, seconds at a UTC
-// instant) is the home's standard offset on the days the home's rule keeps no
-// summer time and larger on the days it does, whatever the hour or the amount of
-// the change. The zone database's own standard and summer-time flags are not
-// read. `pcStandard`, when given, receives the smallest of the PC's noon offsets.
+// instant) is the home's whole offset on the days the home keeps no summer time
+// (at or below its standard offset: a clock put back for a season counts) and
+// larger than its standard one on the days it does, whatever the hour or the
+// amount of the change. The zone database's own standard and summer-time flags
+// are not read. `pcStandard`, when given, receives the smallest of the PC's noon offsets.
 using TPcUtcOffset = std::function<int(const QDateTime &utc)>;
 bool PcZoneMatchesHome(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
                        const QDateTime &utc, int *pcStandard = nullptr);
