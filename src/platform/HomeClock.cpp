@@ -47,6 +47,10 @@ bool PcZoneIsHome() {
   return gHomeOffset && gPcZoneIsHome;
 }
 
+bool HomeClockIsSet() {
+  return bool(gHomeOffset);
+}
+
 bool HomeSummerTimeNow() {
   const QDateTime now = HomeNow();
   if (!gHomeOffset)

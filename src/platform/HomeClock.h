@@ -32,6 +32,8 @@ void SetHomeClock(THomeUtcOffset offset);
 void RefreshHomeZoneMatch();
 // The held answer: true while a home clock is set and the PC keeps its zone.
 bool PcZoneIsHome();
+// Whether a home clock is set (SetHomeClock with a function).
+bool HomeClockIsSet();
 
 // "Now at home": while the PC's zone is the home's, the PC's own reading, its
 // offset at each instant and so its changes at the PC's hour; otherwise the same
