@@ -168,9 +168,10 @@ void ShowEventsOnHomeClock(TRiseSetResult &r, double zone, const QDate &date) {
 namespace {
 // Whether the events of a date are read from the home's clock at their instants
 // rather than moved by the library's one hour: on the day the home's clock
-// changes, whose hour the library does not know, and all summer where the home
-// keeps another amount of summer time than one hour (Lord Howe Island's half
-// hour, read from the PC at noon while the PC keeps the home's zone).
+// changes, whose hour the library does not know, and on every day the home's
+// clock (the PC's while it keeps the home's zone) differs from the library's at
+// the day's start, noon or end (Lord Howe Island's half hour of summer time,
+// Morocco's Ramadan).
 bool ReadFromHomeClock(const TAstroHome &Home, const QDate &date, bool dstAtNoon,
                        TCalendarMode Mode) {
   if (!date.isValid())
@@ -181,11 +182,19 @@ bool ReadFromHomeClock(const TAstroHome &Home, const QDate &date, bool dstAtNoon
                          (dayOfYear == Home.DstStartDay || dayOfYear == Home.DstEndDay);
   if (changeDay)
     return true;
-  if (!dstAtNoon || !PcZoneIsHome())
+  if (!HomeClockIsSet())
     return false;
+  // The library's clock is the zone line plus the window's hour; the home's own
+  // clock may run otherwise over the day: another amount of summer time, or an
+  // hour below the zone line for a season (Morocco's Ramadan), or a change that
+  // no yearly window names.
   const qint64 standard = std::llround(Home.Zone * 3600);
-  const QDateTime noon = QDateTime(date, QTime(12, 0), Qt::UTC).addSecs(-standard);
-  return HomeTimeOf(noon).offsetFromUtc() - standard != 3600;
+  const qint64 library = standard + (dstAtNoon ? 3600 : 0);
+  const QDateTime midnight = QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(-standard);
+  for (const int hours : {0, 12, 24})
+    if (HomeTimeOf(midnight.addSecs(hours * 3600)).offsetFromUtc() != library)
+      return true;
+  return false;
 }
 } // namespace
 

@@ -10,10 +10,8 @@
 
 namespace {
 THomeUtcOffset gHomeOffset;
-// The held answer to "is the PC's zone the home's?", and the PC's standard offset
-// found with it.
+// The held answer to "is the PC's zone the home's?".
 bool gPcZoneIsHome = false;
-int gPcStandard = 0;
 
 // The PC's whole offset from UTC at that instant, as its local clock shows it.
 int PcUtcOffset(const QDateTime &utc) {
@@ -84,22 +82,23 @@ void SetHomeClock(THomeUtcOffset offset) {
 void RefreshHomeZoneMatch() {
   ForgetPcZoneReading();
   gPcZoneIsHome = false;
-  gPcStandard = 0;
   if (!gHomeOffset)
     return;
-  gPcZoneIsHome = PcZoneMatchesHome(gHomeOffset, &PcUtcOffset, CurrentClock().Now(), &gPcStandard);
+  gPcZoneIsHome = PcZoneMatchesHome(gHomeOffset, &PcUtcOffset, CurrentClock().Now());
 }
 
 bool PcZoneIsHome() {
   return gHomeOffset && gPcZoneIsHome;
 }
 
+bool HomeClockIsSet() {
+  return bool(gHomeOffset);
+}
+
 bool HomeSummerTimeNow() {
   const QDateTime now = HomeNow();
   if (!gHomeOffset)
     return false;
-  if (gPcZoneIsHome)
-    return now.offsetFromUtc() > gPcStandard;
   return now.offsetFromUtc() > gHomeOffset(now.toUTC()).Standard;
 }
 
@@ -164,8 +163,11 @@ bool PcZoneMatchesHome(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
     const THomeOffsets atHome = home(noon);
     const int pc = pcOffset(noon);
     smallest = n == 0 ? pc : std::min(smallest, pc);
+    // On a summer day any larger offset will do (the amount may differ); on
+    // the others the PC keeps the home's whole offset, which lies below its
+    // standard one where a clock goes back for a season (Morocco's Ramadan).
     const bool summer = atHome.Total > atHome.Standard;
-    if (summer ? pc <= atHome.Standard : pc != atHome.Standard)
+    if (summer ? pc <= atHome.Standard : pc != atHome.Total)
       same = false;
   }
   if (pcStandard)

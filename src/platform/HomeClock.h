@@ -32,6 +32,8 @@ void SetHomeClock(THomeUtcOffset offset);
 void RefreshHomeZoneMatch();
 // The held answer: true while a home clock is set and the PC keeps its zone.
 bool PcZoneIsHome();
+// Whether a home clock is set (SetHomeClock with a function).
+bool HomeClockIsSet();
 
 // "Now at home": while the PC's zone is the home's, the PC's own reading, its
 // offset at each instant and so its changes at the PC's hour; otherwise the same
@@ -50,7 +52,7 @@ int PcZoneReadCount();
 // changed it).
 void ForgetPcZoneReading();
 // Whether the home's clock keeps summer time now: its offset is above its
-// standard one (the PC's smallest noon offset of the year while the zones agree).
+// standard one (its zone line), whichever clock gives the offset.
 bool HomeSummerTimeNow();
 
 // The moment the home's clock reads `date` `time`, on the home's clock as
@@ -69,10 +71,11 @@ QTime OnClockInForceAt(const QDate &date, const QTime &time, const QDateTime &no
 
 // Whether the PC's zone is the home's: on each of the 366 days from the home's
 // today, at the home's noon, the PC's offset (`pcOffset`, seconds at a UTC
-// instant) is the home's standard offset on the days the home's rule keeps no
-// summer time and larger on the days it does, whatever the hour or the amount of
-// the change. The zone database's own standard and summer-time flags are not
-// read. `pcStandard`, when given, receives the smallest of the PC's noon offsets.
+// instant) is the home's whole offset on the days the home keeps no summer time
+// (at or below its standard offset: a clock put back for a season counts) and
+// larger than its standard one on the days it does, whatever the hour or the
+// amount of the change. The zone database's own standard and summer-time flags
+// are not read. `pcStandard`, when given, receives the smallest of the PC's noon offsets.
 using TPcUtcOffset = std::function<int(const QDateTime &utc)>;
 bool PcZoneMatchesHome(const THomeUtcOffset &home, const TPcUtcOffset &pcOffset,
                        const QDateTime &utc, int *pcStandard = nullptr);

@@ -8,7 +8,9 @@
 #include "support/PageControls.h"
 #include "support/RecordingUrls.h"
 #include "support/WindowFixture.h"
+#include "worldtime/LocationRecord.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTimeEdit>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,6 +46,14 @@ protected:
   }
   QPushButton *Button2() const {
     return PageControl<QPushButton>(*Form, TForm1::PlanetsPage, "Button2");
+  }
+  // Picks an entry of one of the Location page's lists, as the user does.
+  void ChooseOnLocationPage(const char *name, const QString &text) {
+    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
   }
   TRecordingUrls Links;
 };
@@ -173,30 +184,41 @@ std::vector<double> AnglesIn(const QString &text) {
   return angles;
 }
 
-// The instants a reading "hh:mm" after `label` names on London's clock on `date`
-// (two in the hour the clock repeats), and for a reading within two hours of
-// midnight on the day next to it, where the rise-and-set method puts an event
+// The instants a reading "hh:mm" after `label` names on the zone's clock on
+// `date` (two in the hour the clock repeats), and for a reading within two hours
+// of midnight on the day next to it, where the rise-and-set method puts an event
 // that comes just past midnight.
-std::vector<QDateTime> LondonInstants(const QString &text, const QString &label,
-                                      const QDate &date) {
+std::vector<QDateTime> ZoneInstants(const QString &text, const QString &label, const QDate &date,
+                                    const QTimeZone &zone) {
   const QRegularExpressionMatch m =
       QRegularExpression(label + QStringLiteral("(\\d\\d):(\\d\\d)")).match(text);
   std::vector<QDateTime> instants;
   if (!m.hasMatch())
     return instants;
-  const QTimeZone london("Europe/London");
   const QTime time(m.captured(1).toInt(), m.captured(2).toInt());
   for (int days = -1; days <= 1; ++days) {
     if ((days < 0 && time.hour() < 22) || (days > 0 && time.hour() >= 2))
       continue;
     const QDateTime wall(date.addDays(days), time, Qt::UTC);
-    for (const int offset : {3600, 0}) {
+    // The offsets the zone keeps either side of the reading.
+    std::vector<int> offsets;
+    for (const int side : {-1, 1}) {
+      const int offset = zone.offsetFromUtc(wall.addDays(side));
+      if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end())
+        offsets.push_back(offset);
+    }
+    for (const int offset : offsets) {
       const QDateTime utc = wall.addSecs(-offset);
-      if (london.offsetFromUtc(utc) == offset)
+      if (zone.offsetFromUtc(utc) == offset)
         instants.push_back(utc);
     }
   }
   return instants;
+}
+
+std::vector<QDateTime> LondonInstants(const QString &text, const QString &label,
+                                      const QDate &date) {
+  return ZoneInstants(text, label, date, QTimeZone("Europe/London"));
 }
 
 // On the days London's clock changes and in the hour it repeats, on a London PC
@@ -261,6 +283,77 @@ TEST_F(PlanetsPageTest, EveryPlanetOnTheDaysTheClockChanges) {
         EXPECT_NEAR(shown[1], double(sky.B), 0.05);
       }
     }
+}
+
+// A home whose clock follows no yearly rule (Morocco puts its clock back for
+// Ramadan, Egypt changes on the last Thursday of October), on a UTC PC and on
+// one in its own zone: the page's date, every planet's rise, transit and set are
+// on the clock the zone database gives the place at their instants.
+TEST_F(PlanetsPageTest, AHomeOnItsZonesClock) {
+  struct Case {
+    const char *City, *ListFile, *Zone;
+    QDateTime Now;
+  } const cases[] = {
+      {"Casablanca", "Africa", "Africa/Casablanca",
+       QDateTime(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC)},
+      {"Casablanca", "Africa", "Africa/Casablanca",
+       QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+      {"Cairo", "Africa", "Africa/Cairo", QDateTime(QDate(2030, 10, 28), QTime(12, 0), Qt::UTC)},
+  };
+  for (const Case &c : cases) {
+    const QTimeZone zone(c.Zone);
+    ASSERT_TRUE(zone.isValid()) << c.Zone;
+    for (const char *pcZone : {"UTC", c.Zone}) {
+      SCOPED_TRACE(std::string(c.City) + " on a PC in " + pcZone + " at " +
+                   c.Now.toString(Qt::ISODate).toStdString());
+      PcZone.Set(pcZone);
+      Clock.Set(c.Now.toLocalTime());
+      Form.reset();
+      ASSERT_EQ(Create(), -1);
+      Form->Settings().SetUse24HourClock(true);
+      int list = 0;
+      while (list < RegionListCount && !LocationListFile(list).contains(c.ListFile))
+        ++list;
+      ASSERT_LT(list, RegionListCount);
+      ChooseOnLocationPage("ContinentCombo", LocationListCaption(list));
+      ChooseOnLocationPage("CityCombo", QString::fromUtf8(c.City));
+      // A favourite first, in the place of one that is not the home, then the home.
+      Form->FavouriteTable.ReplaceSlot = FavouriteCount;
+      Form->MemoriseButtonClick();
+      Form->UseButtonClick();
+      ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City], c.City);
+      Form->ForceRefresh = true;
+      Form->Timer1Timer();
+      const double latitude = Form->HomeLocation.HomeLatitude;
+      const double longitudeEast = -Form->HomeLocation.HomeLongitude;
+      const QDateTime atHome = c.Now.toTimeZone(zone);
+      EXPECT_EQ(Label12()->text().toStdString(),
+                QLocale::c().toString(atHome, "dddd, d MMMM yyyy 'at' HH:mm").toStdString());
+      for (int planet = 0; planet < 8; ++planet) {
+        const QString riseSet = Form->Planets().PlanetLine(planet, 1);
+        const QString transit = Form->Planets().PlanetLine(planet, 3);
+        SCOPED_TRACE(riseSet.toStdString() + " | " + transit.toStdString());
+        const auto near = [&](const QString &text, const char *label, auto fits) {
+          for (const QDateTime &at : ZoneInstants(text, label, atHome.date(), zone))
+            if (fits(PlanetSkyAt(planet, at, latitude, longitudeEast)))
+              return true;
+          return false;
+        };
+        const auto onTheHorizon = [](const TCoordinate &sky) {
+          return std::fabs(double(sky.B)) < 2.5;
+        };
+        EXPECT_TRUE(near(riseSet, "Rise: ", onTheHorizon));
+        EXPECT_TRUE(near(riseSet, "Set: ", onTheHorizon));
+        // High in this sky a planet crosses the meridian fast, so its azimuth
+        // there says little of the minute; its altitude, the page's own, pins it.
+        const std::vector<double> altitude = AnglesIn(transit);
+        EXPECT_TRUE(near(transit, "Transit: ", [&](const TCoordinate &sky) {
+          return std::fabs(double(sky.A) - 180) < 10 && altitude.size() == 1 &&
+                 std::fabs(altitude[0] - double(sky.B)) < 0.2;
+        }));
+      }
+    }
+  }
 }
 
 TEST_F(PlanetsPageTest, ThePictureLinksToEachPlanet) {

@@ -13,7 +13,9 @@
 #include "support/CalendarPageControls.h"
 #include "support/OrganiserPageControls.h"
 #include "support/PageControls.h"
+#include "worldtime/LocationRecord.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -105,6 +107,21 @@ protected:
   }
 
   qint64 MoonPicture() const { return Image1(*Form)->pixmap().cacheKey(); }
+
+  // Picks an entry of one of the Location page's lists, as the user does.
+  void Choose(const char *name, const QString &text) {
+    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+    emit box->activated(i);
+  }
+  static int AfricaList() {
+    int list = 0;
+    while (list < RegionListCount && !LocationListFile(list).contains("Africa"))
+      ++list;
+    return list;
+  }
 };
 
 const QDate kSaturday(2024, 3, 2);
@@ -334,6 +351,57 @@ TEST_F(RealTimeTest, MoonPictureEveryFifthMinuteAndOnAForcedRefresh) {
   }
   ForcedTickAt(On(kSaturday, 10, 6, 20));
   EXPECT_NE(MoonPicture(), picture);
+}
+
+// A Casablanca home in Ramadan, when its clock runs an hour below its zone line,
+// and in summer, on a PC in its zone and on a UTC PC: sunrise and sunset are
+// the library's instants on the clock the zone database gives the place.
+TEST_F(RealTimeTest, SunTimesOfAHomeOnItsZonesClock) {
+  const QTimeZone casablanca("Africa/Casablanca");
+  ASSERT_TRUE(casablanca.isValid());
+  for (const char *pcZone : {"Africa/Casablanca", "UTC"})
+    for (const QDate &day : {QDate(2027, 3, 1), QDate(2027, 7, 1)}) {
+      SCOPED_TRACE(std::string(pcZone) + " " + day.toString(Qt::ISODate).toStdString());
+      PcZone.Set(pcZone);
+      Form.reset();
+      const QDateTime noon = QDateTime(day, QTime(12, 0), Qt::UTC).toLocalTime();
+      CreateHomeAt(noon);
+      Choose("ContinentCombo", LocationListCaption(AfricaList()));
+      Choose("CityCombo", QStringLiteral("Casablanca"));
+      // A favourite first, in the place of one that is not the home, then the home.
+      Form->FavouriteTable.ReplaceSlot = FavouriteCount;
+      Form->MemoriseButtonClick();
+      Form->UseButtonClick();
+      ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City], "Casablanca");
+      DateTimePicker1(*Form)->setDate(day);
+      Form->DateTimePicker1Change();
+      ForcedTickAt(noon);
+      const THomeLocation &home = Form->HomeLocation;
+      const TLibraryAstroEntries lib(AstroLibHandle());
+      TRiseSetQuery q;
+      q.Body = 1;
+      q.Weekday = day.dayOfWeek() - 1;
+      q.Day = day.day();
+      q.Month = day.month();
+      q.Year = day.year();
+      q.Latitude = home.HomeLatitude;
+      q.Longitude = home.HomeLongitude;
+      q.DaylightType = 2;
+      const TRiseSetResult sun = lib.RiseAndSet(q);
+      ASSERT_EQ(sun.Status, 0);
+      const auto onItsClock = [&](int hour, int minute) {
+        return QDateTime(day, QTime(hour, minute), Qt::UTC)
+            .toTimeZone(casablanca)
+            .toString("HH:mm");
+      };
+      const QString sunLine = AstroLine("AstroLabel6")->text();
+      EXPECT_TRUE(sunLine.contains("Sunrise: " + onItsClock(sun.RiseHour, sun.RiseMinute)))
+          << sunLine.toStdString() << " against "
+          << onItsClock(sun.RiseHour, sun.RiseMinute).toStdString();
+      EXPECT_TRUE(sunLine.contains("Sunset: " + onItsClock(sun.SetHour, sun.SetMinute)))
+          << sunLine.toStdString() << " against "
+          << onItsClock(sun.SetHour, sun.SetMinute).toStdString();
+    }
 }
 
 // On the days London's clock changes, on a London PC and on a UTC PC: each rise

@@ -287,6 +287,63 @@ TEST(PlaceClock, DaylightSavingIsAnOffsetAboveTheZoneLine) {
   }
 }
 
+// The zone question for shipped homes: a PC in the home's own zone keeps the
+// home's clock, Morocco's Ramadan hour below its zone line included, so the
+// question does not ask; "DST: Active" on that PC is the home's offset above its
+// zone line.
+TEST(PlaceClock, PcInTheHomesZoneMatchesItWhateverTheYearBrings) {
+  const TTimeZoneList zones = ShippedZones();
+  const QList<TLocationRecord> records = ShippedRecords();
+  struct Case {
+    const char *City, *Country, *PcZone;
+    bool Match;
+  } const cases[] = {
+      {"Casablanca", "Morocco", "Africa/Casablanca", true},
+      {"Casablanca", "Morocco", "UTC", false},
+      {"Casablanca", "Morocco", "Africa/Lagos", false},
+      {"London", "United Kingdom", "Europe/London", true},
+      {"London", "United Kingdom", "UTC", false},
+      {"Sydney", "Australia", "Australia/Sydney", true},
+      {"Sydney", "Australia", "Australia/Brisbane", false},
+  };
+  // From before Ramadan and from the middle of it: each year ahead holds one.
+  for (const QDateTime &from : {Utc(2026, 12, 14, 5, 47), Utc(2027, 3, 1, 12, 0)})
+    for (const Case &c : cases) {
+      const std::string where = std::string(c.City) + " on a PC in " + c.PcZone + " from " +
+                                Std(from.toString(Qt::ISODate));
+      const std::optional<TLocationRecord> record =
+          ShippedPlace(records, QString::fromUtf8(c.City), QString::fromUtf8(c.Country));
+      ASSERT_TRUE(record) << c.City;
+      const QTimeZone pc(c.PcZone);
+      ASSERT_TRUE(pc.isValid()) << c.PcZone;
+      const THomeLocation home = HomeAt(*record, zones);
+      const auto homeOffsets = [&home](const QDateTime &at) { return HomeUtcOffsets(home, at); };
+      const auto pcOffset = [&pc](const QDateTime &utc) { return pc.offsetFromUtc(utc); };
+      EXPECT_EQ(PcZoneMatchesHome(homeOffsets, pcOffset, from), c.Match) << where;
+    }
+
+  // On the Casablanca PC: in Ramadan and in July the home keeps no summer time,
+  // and the clock is the PC's own.
+  TPcZone pcZone("Africa/Casablanca");
+  const std::optional<TLocationRecord> casablanca =
+      ShippedPlace(records, QStringLiteral("Casablanca"), QStringLiteral("Morocco"));
+  ASSERT_TRUE(casablanca);
+  const THomeLocation home = HomeAt(*casablanca, zones);
+  for (const QDateTime &utc : {Utc(2027, 3, 1, 12, 0), Utc(2027, 7, 1, 12, 0)}) {
+    const std::string where = Std(utc.toString(Qt::ISODate));
+    TFixedClock now(utc);
+    SetClock(&now);
+    SetHomeClock([&home](const QDateTime &at) { return HomeUtcOffsets(home, at); });
+    EXPECT_TRUE(PcZoneIsHome()) << where;
+    EXPECT_FALSE(PcZoneDiffersFromHome()) << where;
+    EXPECT_FALSE(HomeSummerTimeNow()) << where;
+    EXPECT_EQ(HomeNow().offsetFromUtc(), QTimeZone("Africa/Casablanca").offsetFromUtc(utc))
+        << where;
+    SetHomeClock({});
+    SetClock(nullptr);
+  }
+}
+
 // The year's window (the calendar's and the reports'): the days the zone goes
 // above its zone line and back; none for Morocco, whose changes go below it.
 TEST(PlaceClock, DaylightWindowOfAYearFollowsTheZone) {
