@@ -370,9 +370,10 @@ TEST_F(GlobePagesTest, TheTileLinesKeepTheirDescenders) {
       EXPECT_GE(line->height(), metrics.ascent() + metrics.descent())
           << "tile " << n << " line " << k << ": " << metrics.ascent() << " + " << metrics.descent()
           << " pixels in " << line->height();
-      if (k > 0)
+      if (k > 0) {
         EXPECT_GE(line->y(), lines[k - 1]->geometry().bottom() + 1)
             << "tile " << n << ": line " << k << " over line " << k - 1;
+      }
     }
   }
 }

@@ -132,9 +132,11 @@ TEST(OnThisDaySplit, WritesOnlyDayFilesThatAreMissingEmptyOrCutShort) {
       {6, day3, true},                     // another day's text put here by the user
   };
   ASSERT_TRUE(QDir().mkpath(folder.FilePath("On This Day/001 - 031 January")));
-  for (const auto &c : cases)
-    if (!c.Held.isNull())
+  for (const auto &c : cases) {
+    if (!c.Held.isNull()) {
       ASSERT_TRUE(WriteAll(dayFile(folder.Path(), c.Day), c.Held));
+    }
+  }
   EXPECT_EQ(SplitOnThisDay(folder.Path()), 366 - 3);
   for (const auto &c : cases) {
     const QByteArray now = ReadAll(dayFile(folder.Path(), c.Day));

@@ -489,10 +489,11 @@ TEST_F(RealTimeTest, AzimuthsAtRiseAndSetOnTheDaysTheClockChanges) {
       EXPECT_GT(checked, 0);
       if (moon.TransitHour != LunarNoEventHour) {
         const QString transit = AstroLine("AstroLabel18")->text();
-        if (!transit.contains("N/A"))
+        if (!transit.contains("N/A")) {
           EXPECT_NEAR(NumberIn(transit),
                       placesAt(instant(moon.TransitHour, moon.TransitMinute)).D[5], 0.15)
               << transit.toStdString();
+        }
       }
     }
 }
