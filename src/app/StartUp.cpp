@@ -2,6 +2,7 @@
 #include "tools/EuroConv.h"
 #include "tools/StdConvs.h"
 
+#include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
@@ -106,11 +107,13 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
       return false;
-    if (Form1)
-      Form1->EndWithSession();
-    else
-      EndTheStart(QStringLiteral("Ended with the session"));
-    return true;
+    return GuardedFilterCall([] {
+      if (Form1)
+        Form1->EndWithSession();
+      else
+        EndTheStart(QStringLiteral("Ended with the session"));
+      return true;
+    });
   }
 };
 

@@ -1,5 +1,7 @@
 #include "ui/PageTabBar.h"
 
+#include "app/GuardedSlot.h"
+
 #include <QEvent>
 #include <QHoverEvent>
 #include <QMouseEvent>
@@ -59,7 +61,7 @@ TPageTabBar::TPageTabBar(QWidget *parent) : QTabBar(parent) {
   setElideMode(Qt::ElideNone);
   setExpanding(false);
   setUsesScrollButtons(false);
-  connect(this, &QTabBar::currentChanged, this, [this] { update(); });
+  ConnectGuarded(this, &QTabBar::currentChanged, this, [this] { update(); });
 }
 
 void TPageTabBar::SetMultiRow(bool multiRow) {
@@ -171,16 +173,18 @@ bool TPageTabBar::event(QEvent *event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
-    case QEvent::HoverLeave: {
-      const int hovered = event->type() == QEvent::HoverLeave
-                              ? -1
-                              : TabAtPoint(static_cast<QHoverEvent *>(event)->position().toPoint());
-      if (hovered != Hovered) {
-        Hovered = hovered;
-        update();
-      }
-      return true;
-    }
+    case QEvent::HoverLeave:
+      return GuardedFilterCall([&] {
+        const int hovered =
+            event->type() == QEvent::HoverLeave
+                ? -1
+                : TabAtPoint(static_cast<QHoverEvent *>(event)->position().toPoint());
+        if (hovered != Hovered) {
+          Hovered = hovered;
+          update();
+        }
+        return true;
+      });
     default:
       break;
     }
@@ -193,6 +197,10 @@ void TPageTabBar::paintEvent(QPaintEvent *event) {
     QTabBar::paintEvent(event);
     return;
   }
+  GuardedHandlerCall([this] { PaintRows(); });
+}
+
+void TPageTabBar::PaintRows() {
   const std::vector<QRect> places = Places();
   const int current = currentIndex();
   QStylePainter painter(this);
@@ -238,12 +246,14 @@ void TPageTabBar::mousePressEvent(QMouseEvent *event) {
     event->ignore();
     return;
   }
-  const int tab = TabAtPoint(event->position().toPoint());
-  if (tab >= 0) {
-    emit tabBarClicked(tab);
-    if (isTabEnabled(tab))
-      setCurrentIndex(tab);
-  }
+  GuardedHandlerCall([&] {
+    const int tab = TabAtPoint(event->position().toPoint());
+    if (tab >= 0) {
+      emit tabBarClicked(tab);
+      if (isTabEnabled(tab))
+        setCurrentIndex(tab);
+    }
+  });
   event->accept();
 }
 
@@ -266,9 +276,11 @@ void TPageTabBar::mouseDoubleClickEvent(QMouseEvent *event) {
     QTabBar::mouseDoubleClickEvent(event);
     return;
   }
-  const int tab = TabAtPoint(event->position().toPoint());
-  if (tab >= 0)
-    emit tabBarDoubleClicked(tab);
+  GuardedHandlerCall([&] {
+    const int tab = TabAtPoint(event->position().toPoint());
+    if (tab >= 0)
+      emit tabBarDoubleClicked(tab);
+  });
   event->accept();
 }
 

@@ -53,6 +53,8 @@ private:
   int RowWidth() const;
   int RowHeight() const;
   std::vector<QRect> Places() const;
+  // The tabs drawn in their rows, the page's own in front.
+  void PaintRows();
   std::vector<QRect> PlacesFor(int rowWidth) const;
   void Relayout();
   bool Rows = true;

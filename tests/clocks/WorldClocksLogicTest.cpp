@@ -215,7 +215,7 @@ TEST(WorldClockRows, TextsAgainstTheHomeFavourite) {
                               {"+01.00", 1, false},   {"+02.00", 2, false}};
   for (int n = 1; n <= FavouriteCount; ++n) {
     table.Entry(n).ZoneOffsetText = places[n - 1].zoneText;
-    table.Entry(n).ZoneOffset = places[n - 1].zone;
+    table.Entry(n).ZoneOffset = table.Entry(n).ClockZone = places[n - 1].zone;
     table.Entry(n).InEffect = places[n - 1].inEffect;
   }
   const auto rows = WorldClockRows({2024, 1, 15, 12, 0}, {0, false}, table, 1, true, kEnglish);

@@ -104,7 +104,9 @@ protected:
       e.DegreesMinutesText = QStringLiteral("dms %1").arg(n);
       e.Latitude = p.latitude;
       e.Longitude = p.longitude;
-      e.ZoneOffset = p.zone;
+      e.ZoneOffset = e.ClockZone = p.zone;
+      // On the offset the row gives, not on the shipped favourite's zone.
+      e.Clock = {};
       e.ZoneOffsetText = QString::fromLatin1(p.zoneText);
       e.InEffect = p.inEffect;
     }
