@@ -82,6 +82,17 @@ double HomeZoneHoursNow() {
   return HomeNow().offsetFromUtc() / 3600.0;
 }
 
+// Today's events of a body (0 the Moon, 1 the Sun) on the home's clock, each
+// with its instant: the clock's own change days, not the rule's.
+THomeRiseSet TodayOnHomeClock(const TAstroEntries &lib, int body, TAstroHome today,
+                              const THomeLocation &home, int day, int month, int year) {
+  today.DstStartDay = home.ClockDstStartDay;
+  today.DstEndDay = home.ClockDstEndDay;
+  int ukFlag = home.HomeUkFlag;
+  return HomeRiseAndSetWithInstants(lib, body, today, ukFlag, CalJan1Weekday(year), day, month,
+                                    year);
+}
+
 // The Sun's and the Moon's places at an event of a day's answer (hour and minute
 // of its asked answer), taken at the event's instant: the library's own clock
 // for that answer, never the home's clock read back. None for an hour of 88 (no
@@ -128,12 +139,8 @@ void TForm1::RealTimeSunMoonStepsAToC() {
 
   // The Sun today, on the home's clock (on a change day each event at its own
   // instant).
-  TAstroHome today = AstroHome();
-  today.DstStartDay = home.ClockDstStartDay;
-  today.DstEndDay = home.ClockDstEndDay;
-  int ukFlag = home.HomeUkFlag;
-  const THomeRiseSet sunDay = HomeRiseAndSetWithInstants(
-      lib, 1, today, ukFlag, CalJan1Weekday(TodayYear), TodayDay, TodayMonth, TodayYear);
+  const THomeRiseSet sunDay =
+      TodayOnHomeClock(lib, 1, AstroHome(), home, TodayDay, TodayMonth, TodayYear);
   const TRiseSetResult &r = sunDay.Shown;
   sun.TakeEvents(r);
 
@@ -249,12 +256,8 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     Astronomy().ShowLine(TLine::MoonRiseSet, moon.Short);
     // Today's events as the Moon's line shows them, each azimuth at its event's
     // instant.
-    TAstroHome today = AstroHome();
-    today.DstStartDay = home.ClockDstStartDay;
-    today.DstEndDay = home.ClockDstEndDay;
-    int ukFlag = home.HomeUkFlag;
-    const THomeRiseSet moonDay = HomeRiseAndSetWithInstants(
-        lib, 0, today, ukFlag, CalJan1Weekday(TodayYear), TodayDay, TodayMonth, TodayYear);
+    const THomeRiseSet moonDay =
+        TodayOnHomeClock(lib, 0, AstroHome(), home, TodayDay, TodayMonth, TodayYear);
     const TRiseSetResult &asked = moonDay.Asked;
     const auto atEvent = [&](int hour, int minute) {
       return PlacesAtEvent(lib, moonDay, hour, minute, TodayDay, TodayMonth, TodayYear,
