@@ -209,9 +209,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   Astronomy().ShowLine(TLine::SunRiseSetAzimuths,
                        SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
   // C4.
-  const TTwilightTimes twilight =
-      TwilightTimes(HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute),
-                    length.TwilightLength, Settings().Use24HourClock());
+  // Each end on the home's clock at its own instant.
+  const TTwilightTimes twilight = TwilightTimesOnHomeClock(
+      QDate(TodayYear, TodayMonth, TodayDay), sunDay.Instants[0], sunDay.Instants[2],
+      HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute), length.TwilightLength,
+      Settings().Use24HourClock());
   if (!twilight.None) {
     TwilightStartFraction = twilight.StartValid ? twilight.StartFraction : 0.0;
     TwilightEndFraction = twilight.EndValid ? twilight.EndFraction : 1.0;

@@ -6,6 +6,7 @@
 #include "calendar/DateTime.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
+#include "platform/HomeClock.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,28 @@ TTwilightTimes TwilightTimes(double RiseHours, double SetHours, double Length, b
   t.None = false;
   t.Start = TwilightEndText(RiseHours - Length, true, Use24Hour, t.StartValid, t.StartFraction);
   t.End = TwilightEndText(SetHours + Length, false, Use24Hour, t.EndValid, t.EndFraction);
+  return t;
+}
+
+TTwilightTimes TwilightTimesOnHomeClock(const QDate &Date, const QDateTime &RiseInstant,
+                                        const QDateTime &SetInstant, double RiseHours,
+                                        double SetHours, double Length, bool Use24Hour) {
+  TTwilightTimes t;
+  if (Length == 0 || !std::isfinite(Length))
+    return t;
+  t.None = false;
+  // Hours from the date's midnight on the home's clock (below 0 or from 24 on
+  // another date).
+  const auto clockHours = [&](const QDateTime &instant, double hours, double otherwise) {
+    if (!instant.isValid() || !Date.isValid())
+      return otherwise;
+    const QDateTime wall = HomeTimeOf(instant.addMSecs(qint64(std::llround(hours * 3600000.0))));
+    return Date.daysTo(wall.date()) * 24.0 + wall.time().msecsSinceStartOfDay() / 3600000.0;
+  };
+  t.Start = TwilightEndText(clockHours(RiseInstant, -Length, RiseHours - Length), true, Use24Hour,
+                            t.StartValid, t.StartFraction);
+  t.End = TwilightEndText(clockHours(SetInstant, Length, SetHours + Length), false, Use24Hour,
+                          t.EndValid, t.EndFraction);
   return t;
 }
 

@@ -9,6 +9,8 @@
 
 #include "astronomy/moon.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,13 @@ struct TTwilightTimes {
   double StartFraction = 0, EndFraction = 0; // (hours + minutes / 60) / 24
 };
 TTwilightTimes TwilightTimes(double RiseHours, double SetHours, double Length, bool Use24Hour);
+// The same on the home's clock of Date, each end read at its own instant: the
+// rise's and the set's instants moved by the twilight's length (an invalid
+// instant: the clock hours given). On a day the home's clock changes, the change
+// may fall between an end of the twilight and its event.
+TTwilightTimes TwilightTimesOnHomeClock(const QDate &Date, const QDateTime &RiseInstant,
+                                        const QDateTime &SetInstant, double RiseHours,
+                                        double SetHours, double Length, bool Use24Hour);
 
 // The day view's twilight: "Twilight: 05:12, 21:03", "Twilight: N/A, 21:03", or
 // "Twilight: N/A" when there is none.

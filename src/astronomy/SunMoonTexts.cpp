@@ -403,9 +403,11 @@ TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool 
 TSunTexts SunRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
                          int Weekday, int Day, int Month, int Year, int LayoutKind, bool Use24Hour,
                          TCalendarMode Mode) {
-  const TRiseSetResult r =
-      HomeRiseAndSet(Lib, 1, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
-  return SunTextsFromResult(r, LayoutKind, Use24Hour, true);
+  const THomeRiseSet day =
+      HomeRiseAndSetWithInstants(Lib, 1, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
+  TSunTexts texts = SunTextsFromResult(day.Shown, LayoutKind, Use24Hour, true);
+  texts.Instants = day.Instants;
+  return texts;
 }
 
 // ----------------------------------------------------------- the Moon

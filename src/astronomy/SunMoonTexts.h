@@ -147,6 +147,9 @@ struct TSunTexts {
   bool Normal = false; // rise, transit and set all given
   QString SunText, RiseAzimuthText, SetAzimuthText;
   TRiseSetResult Raw; // the library's answer, for callers that need its numbers
+  // The instants (UTC) of Raw's rise, transit and set when SunRiseSetText made
+  // it; invalid for an event that day lacks.
+  std::array<QDateTime, 3> Instants;
 };
 
 // The sun text of a RiseAndSet answer. CompactLeadingZero: in the compact layout

@@ -146,10 +146,10 @@ TEST_F(EventsOnTheirClockTest, CompareLocationsOnTheDaysTheClocksChange) {
        "Europe/Paris"},
       {"New York", "America/New_York", QDateTime(QDate(2027, 3, 14), QTime(5, 40), Qt::UTC),
        "London", "Europe/London"},
-      {"Sydney", "Australia/Sydney", QDateTime(QDate(2027, 4, 3), QTime(13, 40), Qt::UTC),
-       "Tokyo", "Asia/Tokyo"},
-      {"Sydney", "Australia/Sydney", QDateTime(QDate(2026, 10, 3), QTime(14, 40), Qt::UTC),
-       "Tokyo", "Asia/Tokyo"},
+      {"Sydney", "Australia/Sydney", QDateTime(QDate(2027, 4, 3), QTime(13, 40), Qt::UTC), "Tokyo",
+       "Asia/Tokyo"},
+      {"Sydney", "Australia/Sydney", QDateTime(QDate(2026, 10, 3), QTime(14, 40), Qt::UTC), "Tokyo",
+       "Asia/Tokyo"},
   };
   for (const TCase &c : cases) {
     const QTimeZone zone(c.Zone);
@@ -185,8 +185,8 @@ TEST_F(EventsOnTheirClockTest, CompareLocationsOnTheDaysTheClocksChange) {
         SCOPED_TRACE(entry.City.toStdString() + ": " + p.Sun->text().toStdString() + " | " +
                      p.Twilight->text().toStdString());
         const QTimeZone placeZone(p.Zone);
-        const TSunOnClock want = SunOnClock(date, entry.Latitude, entry.Longitude,
-                                            entry.ZoneOffset, placeZone, Form->TwilightKind);
+        const TSunOnClock want = SunOnClock(date, entry.Latitude, entry.Longitude, entry.ZoneOffset,
+                                            placeZone, Form->TwilightKind);
         const std::vector<int> sun = MinutesIn(p.Sun->text());
         ASSERT_EQ(sun.size(), 3u);
         EXPECT_EQ(sun[0], want.Rise);
