@@ -396,8 +396,9 @@ void TForm1::RealTimeSunMoonStepsGToN() {
               home.DaylightType,
               Settings().Use24HourClock(),
               EclipseText(solar,
-                          FindComingEclipse(solar, today, home.HomeTimeZone, dst.StartDay,
-                                            dst.EndDay, home.DaylightType),
+                          FindComingEclipse(
+                              solar, today, &HomeClockTimeAt,
+                              [](TDateTime &t, bool isSolar) { return NextEclipse(t, isSolar); }),
                           Settings().Use24HourClock())};
     return kept.Text;
   };
@@ -451,9 +452,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
       {"Perigee", &NextPerigee, false, false, NextPerigeeTime, TLine::Perigee},
       {"Apogee", &NextApogee, true, false, NextApogeeTime, TLine::Apogee}};
   // The searches and the distances run in universal time; the texts and the
-  // moments kept for the next search show the home's clock, summer time included.
-  const THomeLocation &home = HomeLocation;
-  const TDaylightWindow &dst = ShownYearDaylight; // the shown year's
+  // moments kept for the next search show the home's clock in force at each.
   const TDateTime nowUt = now - HomeZoneHoursNow() / 24.0;
   for (std::size_t i = 0; i < 4; ++i) {
     const TApsis &a = apsides[i];
@@ -468,8 +467,9 @@ void TForm1::ShowComingApsides(TDateTime now) {
       search = {*predicted, *found,
                 a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
     }
+    // On the clock in force at the moment itself.
     if (found)
-      found = HomeClockTime(*found, home.HomeTimeZone, dst.StartDay, dst.EndDay, home.DaylightType);
+      found = HomeClockTimeAt(*found);
     a.Stored = found ? *found : kNeverPassed;
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)

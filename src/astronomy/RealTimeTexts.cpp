@@ -178,6 +178,15 @@ TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDa
   return local;
 }
 
+TDateTime HomeClockTimeAt(TDateTime Ut) {
+  // The value's date and time as they stand: a local reading would move one the
+  // PC's clock skips.
+  const QDateTime wall = HomeTimeOf(QDateTime(DateTimeToQDate(Ut), DateTimeToQTime(Ut), Qt::UTC));
+  if (!wall.isValid())
+    return Ut;
+  return QDateTimeToDateTime(QDateTime(wall.date(), wall.time(), Qt::UTC));
+}
+
 QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use24Hour,
                   const QString &DistanceText) {
   const QString head = QStringLiteral("Next ") + Name + QStringLiteral(": ");
@@ -198,6 +207,15 @@ std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, dou
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
                                                 int DstStartDay, int DstEndDay, int DaylightType,
                                                 const TEclipseSearch &Search) {
+  return FindComingEclipse(
+      Solar, Today,
+      [=](TDateTime ut) { return HomeClockTime(ut, Zone, DstStartDay, DstEndDay, DaylightType); },
+      Search);
+}
+
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today,
+                                                const TUtToClock &ToClock,
+                                                const TEclipseSearch &Search) {
   int year = 0, month = 0, day = 0;
   DecodeDate(Today, year, month, day);
   TDateTime t = EncodeDate(year, 1, 1);
@@ -211,7 +229,7 @@ std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, dou
                               : (*kind == ekPartial || *kind == ekTotal || *kind == ekPenumbral);
     if (!wanted)
       continue;
-    const TDateTime local = HomeClockTime(t, Zone, DstStartDay, DstEndDay, DaylightType);
+    const TDateTime local = ToClock(t);
     const int days = static_cast<int>(std::floor(local) - today);
     if (days < 0)
       continue;

@@ -82,6 +82,10 @@ TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTim
 // holds that moment of the home's standard time.
 TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDay,
                         int DaylightType);
+// The home's clock reading at the universal time Ut, on the clock in force at
+// that instant (HomeTimeOf): the moment's own year and change, the home's own
+// amount of summer time, a season below its zone line.
+TDateTime HomeClockTimeAt(TDateTime Ut);
 
 // "Next Perigee: Wed, 8 April 2026 at 14:05, Distance: <text>"; Name is
 // "Perihelion", "Aphelion", "Perigee" or "Apogee". No moment gives "... N/A".
@@ -111,6 +115,12 @@ using TEclipseSearch = std::function<std::optional<TEclipseKind>(TDateTime &, bo
 inline constexpr int kEclipseSearchSteps = 120;
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
                                                 int DstStartDay, int DstEndDay, int DaylightType,
+                                                const TEclipseSearch &Search);
+// The same with each moment put on the home's clock by `ToClock` (a universal
+// time to the clock's reading, as HomeClockTimeAt).
+using TUtToClock = std::function<TDateTime(TDateTime Ut)>;
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today,
+                                                const TUtToClock &ToClock,
                                                 const TEclipseSearch &Search);
 
 // "Total Solar Eclipse: Monday, 12 August 2026 at 18:46 (126 days)", " (1 day)",

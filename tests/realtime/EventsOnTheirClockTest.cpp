@@ -8,8 +8,11 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/AstroTexts.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
+#include "astronomy/moon.h"
 #include "calendar/CalendarPage.h"
+#include "calendar/DateTime.h"
 #include "platform/HomeClock.h"
 #include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
@@ -18,6 +21,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -81,6 +85,20 @@ protected:
     ASSERT_GE(i, 0) << text.toStdString();
     box->setCurrentIndex(i);
     emit box->activated(i);
+  }
+
+  // A Casablanca home, made as the user makes it: chosen on the Location page,
+  // stored as a favourite and used.
+  void CasablancaHome() {
+    int list = 0;
+    while (list < RegionListCount && !LocationListFile(list).contains("Africa"))
+      ++list;
+    Choose("ContinentCombo", LocationListCaption(list));
+    Choose("CityCombo", QStringLiteral("Casablanca"));
+    Form->FavouriteTable.ReplaceSlot = FavouriteCount;
+    Form->MemoriseButtonClick();
+    Form->UseButtonClick();
+    ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City], "Casablanca");
   }
 
   // The favourite of that city, 0 when there is none.
@@ -256,15 +274,7 @@ TEST_F(EventsOnTheirClockTest, MoonEventsOfAMoroccanHomeInRamadanOnTheirOwnDate)
     SCOPED_TRACE(pc);
     const QDateTime noon(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC);
     CreateOnPc(pc, noon);
-    int list = 0;
-    while (list < RegionListCount && !LocationListFile(list).contains("Africa"))
-      ++list;
-    Choose("ContinentCombo", LocationListCaption(list));
-    Choose("CityCombo", QStringLiteral("Casablanca"));
-    Form->FavouriteTable.ReplaceSlot = FavouriteCount;
-    Form->MemoriseButtonClick();
-    Form->UseButtonClick();
-    ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City], "Casablanca");
+    ASSERT_NO_FATAL_FAILURE(CasablancaHome());
     TickAt(noon.toLocalTime());
     // Ramadan's hour: the clock at UTC, below its zone line of +1.
     ASSERT_EQ(casablanca.offsetFromUtc(QDateTime(days[0], QTime(22, 0), Qt::UTC)), 0);
@@ -284,6 +294,42 @@ TEST_F(EventsOnTheirClockTest, MoonEventsOfAMoroccanHomeInRamadanOnTheirOwnDate)
     }
     // The table holds an event of a day's last hour, which the fault put off.
     EXPECT_TRUE(lastHourSeen);
+  }
+}
+
+// The coming perigee and apogee of a Casablanca home in Ramadan, on its PC and on
+// a UTC PC: each moment on the clock in force then (an hour below its zone line),
+// not by a yearly window of the shown year.
+TEST_F(EventsOnTheirClockTest, ApsidesOfAMoroccanHomeInRamadanOnItsClock) {
+  const QTimeZone casablanca("Africa/Casablanca");
+  const QDateTime now(QDate(2027, 2, 10), QTime(12, 0), Qt::UTC);
+  for (const char *pc : {"Africa/Casablanca", "UTC"}) {
+    SCOPED_TRACE(pc);
+    CreateOnPc(pc, now);
+    ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    Form->ForceRefresh = true;
+    TickAt(now.toLocalTime());
+    const TDateTime nowUt = QDateTimeToDateTime(QDateTime(now.date(), now.time()));
+    const auto moonKm = [](TDateTime t) { return double(MoonDistanceKm(t)); };
+    struct TApsis {
+      const char *Label, *Head;
+      std::optional<TDateTime> (*Predict)(TDateTime);
+      bool Greatest;
+    } const apsides[] = {{"AstroLabel528", "Next Perigee: ", &NextPerigee, false},
+                         {"AstroLabel641", "Next Apogee: ", &NextApogee, true}};
+    for (const TApsis &a : apsides) {
+      const std::optional<TDateTime> predicted = a.Predict(nowUt);
+      ASSERT_TRUE(predicted);
+      const TDateTime found = RefineApsis(moonKm, *predicted, a.Greatest);
+      const QDateTime utc(DateTimeToQDate(found), DateTimeToQTime(found), Qt::UTC);
+      // Within Ramadan's hour: the clock at UTC.
+      ASSERT_EQ(casablanca.offsetFromUtc(utc), 0) << utc.toString(Qt::ISODate).toStdString();
+      const QDateTime wall = utc.toTimeZone(casablanca);
+      const QString line = PageControl<QLabel>(*Form, TForm1::AstronomyPage, a.Label)->text();
+      const QString want = QString::fromLatin1(a.Head) +
+                           QLocale::c().toString(wall, "ddd, d MMMM yyyy 'at' HH:mm, ");
+      EXPECT_TRUE(line.startsWith(want)) << line.toStdString() << " against " << want.toStdString();
+    }
   }
 }
 
