@@ -431,6 +431,13 @@ TEST_F(PlanetsPageTest, AnEventOnItsOwnDateAndThePickedMomentAsUsed) {
   Form->Planets().SetMomentQuietly(QDateTime(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC));
   Form->Planets().DisplayPlanetsClick();
   EXPECT_EQ(Label12()->text().toStdString(), "Sunday, 25 October 2026 at 01:30 (standard time)");
+  const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
+    Form->show();
+    Settle();
+    Form->grab().save(shots + "/planets-repeated-hour.png");
+  }
 }
 
 TEST_F(PlanetsPageTest, ThePictureLinksToEachPlanet) {

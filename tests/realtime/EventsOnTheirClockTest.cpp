@@ -172,10 +172,11 @@ TEST_F(EventsOnTheirClockTest, CompareLocationsOnTheDaysTheClocksChange) {
   for (const TCase &c : cases) {
     const QTimeZone zone(c.Zone);
     ASSERT_TRUE(zone.isValid()) << c.Zone;
-    for (const char *pc : {c.Zone, "UTC"}) {
+    for (const char *pcZone : {c.Zone, "UTC"}) {
+      QString pc = QString::fromLatin1(pcZone);
       SCOPED_TRACE(std::string(c.City) + " at " + c.At.toString(Qt::ISODate).toStdString() +
-                   " on a PC in " + pc);
-      CreateOnPc(pc, c.At);
+                   " on a PC in " + pcZone);
+      CreateOnPc(pcZone, c.At);
       const int home = FavouriteOf(QString::fromUtf8(c.City));
       ASSERT_GT(home, 0);
       Form->FavouriteMenuClick(home);
@@ -221,6 +222,10 @@ TEST_F(EventsOnTheirClockTest, CompareLocationsOnTheDaysTheClocksChange) {
         EXPECT_NEAR(f.TwilightStart[p.Favourite] * 1440, want.TwilightStart, 1.5);
         EXPECT_NEAR(f.TwilightEnd[p.Favourite] * 1440, want.TwilightEnd, 1.5);
       }
+      const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+      if (!shots.isEmpty())
+        Form->Form4->grab().save(shots + "/compare-" + QString::fromUtf8(c.City).remove(' ') +
+                                 c.At.toString("-yyyy-MM-dd-") + pc.remove('/') + ".png");
     }
   }
 }
