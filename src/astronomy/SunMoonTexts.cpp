@@ -245,7 +245,8 @@ TClockDayEvents RiseAndSetOnClock(const TAstroEntries &Lib, const TRiseSetQuery 
     return day; // the Moon above or below the horizon all day
   bool riseFirst = true;
   if (q.Body != 1) {
-    riseFirst = rise.Happens && (!set.Happens || rise.Instant < set.Instant);
+    // Without a rise or a set the transit keeps its place between the two.
+    riseFirst = !set.Happens || (rise.Happens && rise.Instant < set.Instant);
     const TClockEvent &first = riseFirst ? rise : set;
     const bool transitFirst = transit.Happens && first.Happens && transit.Instant < first.Instant;
     r.Status = transitFirst ? (riseFirst ? 3 : 4) : (riseFirst ? 0 : 2);
