@@ -38,6 +38,7 @@ TPlanetDay PlanetDayEvents(TAstronomy &astronomy, int planet, const QDateTime &d
     e.Instant = midnight.addMSecs(ms - qint64(startOffset) * 1000);
     const QDateTime reading = clockAt ? clockAt(e.Instant) : QDateTime();
     e.Shown = reading.isValid() ? reading.time() : QTime(0, 0).addMSecs(int(ms));
+    e.OnDate = !reading.isValid() || reading.date() == date;
     return e;
   };
   day.Rise = event(rec.Rise);

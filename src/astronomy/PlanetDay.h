@@ -21,12 +21,14 @@ using TClockAt = std::function<QDateTime(const QDateTime &utc)>;
 // time of day, so that no summer-time hours are added again.
 void SetAstronomyReading(TAstronomy &astronomy, const QDateTime &reading);
 
-// One event of the day: its instant (UTC) and its time on the clock in force then,
-// also when the clock has moved on to the next date by then (a set the method
-// puts just before midnight by the date's first offset).
+// One event of the day: its instant (UTC) and its time on the clock in force then.
+// An event the clock shows on the next date (on the day the clock goes forward,
+// the method's day by the date's first offset runs an hour into the next date)
+// belongs to that date: OnDate is false, and the date shows none.
 struct TPlanetDayEvent {
   QDateTime Instant;
   QTime Shown;
+  bool OnDate = true;
 };
 
 struct TPlanetDay {

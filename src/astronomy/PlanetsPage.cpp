@@ -54,6 +54,32 @@ QString Clock(double fractionOfDay, bool hour24) {
   return FormatDateTime(hour24 ? QStringLiteral("hh:nn") : QStringLiteral("h:nn am/pm"),
                         fractionOfDay);
 }
+
+// Which of the two moments a reading of the hour the home's clock repeats names:
+// "" for a reading the clock shows once. `standard`: the home's zone line in
+// seconds east.
+QString PassNote(const QDateTime &moment, int standard) {
+  if (!moment.isValid())
+    return {};
+  const int offset = moment.offsetFromUtc();
+  const QDateTime wall(moment.date(), moment.time(), Qt::UTC);
+  for (const QDateTime &near : {moment.addDays(-1), moment.addDays(1)}) {
+    const int other = HomeTimeOf(near).offsetFromUtc();
+    if (other == offset)
+      continue;
+    // The same reading by the clock on the change's other side.
+    const QDateTime twin = HomeTimeOf(wall.addSecs(-other));
+    if (twin.offsetFromUtc() != other || twin.date() != moment.date() ||
+        twin.time() != moment.time())
+      continue;
+    if (offset > standard || other > standard)
+      return offset > other ? QStringLiteral(" (summer time)") : QStringLiteral(" (standard time)");
+    // A clock put back below its zone line for a season (Morocco's Ramadan).
+    return twin.toUTC() > moment.toUTC() ? QStringLiteral(" (first pass)")
+                                         : QStringLiteral(" (second pass)");
+  }
+  return {};
+}
 } // namespace
 
 TPlanetsPage::TPlanetsPage(TForm1 &form) : Form(form) {}
@@ -138,14 +164,20 @@ void TPlanetsPage::DisplayPlanetsClick() {
   if (!DateTimePicker6 || !DateTimePicker7 || PlanetLabels[0][0] == nullptr)
     return;
   PlanetsComputing = true;
-  const QTime t = DateTimePicker7->time();
   const bool hour24 = Form.Settings().Use24HourClock();
-  const double tFraction = t.msecsSinceStartOfDay() / 86400000.0;
   const QDate date = DateTimePicker6->date();
-  if (!DateTimePicker6->isHidden())
+  if (!DateTimePicker6->isHidden()) {
+    // The moment the positions are computed at, as the home's clock reads it: a
+    // reading the clock skips is shown as the time it stands for, and one it
+    // repeats says which of the two it is.
+    const QDateTime used = PickedMoment();
+    const QTime t = used.isValid() ? used.time() : DateTimePicker7->time();
+    const QDate shownDate = used.isValid() ? used.date() : date;
     Label12->setText(FormatDateTime(QStringLiteral("dddd, d mmmm yyyy"),
-                                    QDateTimeToDateTime(QDateTime(date, QTime()))) +
-                     QStringLiteral(" at ") + Clock(tFraction, hour24));
+                                    QDateTimeToDateTime(QDateTime(shownDate, QTime()))) +
+                     QStringLiteral(" at ") + Clock(t.msecsSinceStartOfDay() / 86400000.0, hour24) +
+                     PassNote(used, int(std::lround(Form.HomeLocation.HomeTimeZone * 3600))));
+  }
   TAstronomy &astro = GlobalAstronomy();
   // Everything the day's lines read besides the time of day: the date, the home
   // and its clock over the date.
@@ -165,14 +197,19 @@ void TPlanetsPage::DisplayPlanetsClick() {
       // Each event on the home's clock at its own instant, as the report shows it.
       const TPlanetDay events = PlanetDayEvents(astro, p, dayStart, &HomeTimeOf);
       const auto clock = [hour24](const TPlanetDayEvent &e) {
+        // An event of the next date is shown there, not here.
+        if (!e.OnDate)
+          return QStringLiteral("N/A");
         return Clock(e.Shown.msecsSinceStartOfDay() / 86400000.0, hour24);
       };
       std::array<QString, 3> &lines = day.Lines[p];
-      lines[0] = events.Set.Shown >= events.Rise.Shown
-                     ? QStringLiteral("Rise: ") + clock(events.Rise) + QStringLiteral(", Set: ") +
-                           clock(events.Set)
-                     : QStringLiteral("Set: ") + clock(events.Set) + QStringLiteral(", Rise: ") +
-                           clock(events.Rise);
+      // The day's events in the order they happen; one the date lacks comes last.
+      const bool riseFirst =
+          events.Rise.OnDate && (!events.Set.OnDate || events.Set.Shown >= events.Rise.Shown);
+      lines[0] = riseFirst ? QStringLiteral("Rise: ") + clock(events.Rise) +
+                                 QStringLiteral(", Set: ") + clock(events.Set)
+                           : QStringLiteral("Set: ") + clock(events.Set) +
+                                 QStringLiteral(", Rise: ") + clock(events.Rise);
       lines[1] = QStringLiteral("AzRise: %1\u00B0, AzSet: %2\u00B0")
                      .arg(qint64(std::nearbyint(double(events.AzimuthRise))))
                      .arg(qint64(std::nearbyint(double(events.AzimuthSet))));

@@ -93,17 +93,19 @@ THomeRiseSet TodayOnHomeClock(const TAstroEntries &lib, int body, TAstroHome tod
                                     year);
 }
 
-// The Sun's and the Moon's places at an event of a day's answer (hour and minute
-// of its asked answer), taken at the event's instant: the library's own clock
-// for that answer, never the home's clock read back. None for an hour of 88 (no
-// event that day).
+// The Sun's and the Moon's places at an event of a day's answer (the slot of
+// its shown answer: 0 the first event, 1 the transit, 2 the second), taken at
+// the event's instant in universal time, never from the home's clock read back.
+// None for a slot without an event that day.
 std::optional<TNowTimesResult> PlacesAtEvent(const TAstroEntries &lib, const THomeRiseSet &answer,
-                                             int hour, int minute, int day, int month, int year,
-                                             double latitude, double longitudeWest) {
-  if (hour < 0 || hour > 23)
+                                             int slot, double latitude, double longitudeWest) {
+  const QDateTime &at = answer.Instants[size_t(slot)];
+  if (!at.isValid())
     return std::nullopt;
-  const double jd = lib.GregToJul(month, year, day + HoursOf(hour, minute) / 24.0);
-  return lib.NowTimes(false, 1, jd, latitude, longitudeWest, answer.AskedZone);
+  const QDate date = at.date();
+  const double jd = lib.GregToJul(date.month(), date.year(),
+                                  date.day() + at.time().msecsSinceStartOfDay() / 86400000.0);
+  return lib.NowTimes(false, 1, jd, latitude, longitudeWest, 0);
 }
 } // namespace
 
@@ -199,9 +201,7 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   // C1, C2.
   std::optional<double> transitAltitude;
   if (!noRiseOrSet && r.TransitHour != LunarNoEventHour)
-    if (const auto places =
-            PlacesAtEvent(lib, sunDay, sunDay.Asked.TransitHour, sunDay.Asked.TransitMinute,
-                          TodayDay, TodayMonth, TodayYear, home.HomeLatitude, home.HomeLongitude))
+    if (const auto places = PlacesAtEvent(lib, sunDay, 1, home.HomeLatitude, home.HomeLongitude))
       transitAltitude = places->D[3];
   Astronomy().ShowLine(TLine::SunTransit, SunTransitAltitudeText(transitAltitude) +
                                               EquationOfTimeText(length.EquationOfTime));
@@ -209,9 +209,11 @@ void TForm1::RealTimeSunMoonStepsAToC() {
   Astronomy().ShowLine(TLine::SunRiseSetAzimuths,
                        SunRiseSetAzimuthText(noRiseOrSet, sun.RiseAzimuth, sun.SetAzimuth));
   // C4.
-  const TTwilightTimes twilight =
-      TwilightTimes(HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute),
-                    length.TwilightLength, Settings().Use24HourClock());
+  // Each end on the home's clock at its own instant.
+  const TTwilightTimes twilight = TwilightTimesOnHomeClock(
+      QDate(TodayYear, TodayMonth, TodayDay), sunDay.Instants[0], sunDay.Instants[2],
+      HoursOf(r.RiseHour, r.RiseMinute), HoursOf(r.SetHour, r.SetMinute), length.TwilightLength,
+      Settings().Use24HourClock());
   if (!twilight.None) {
     TwilightStartFraction = twilight.StartValid ? twilight.StartFraction : 0.0;
     TwilightEndFraction = twilight.EndValid ? twilight.EndFraction : 1.0;
@@ -258,25 +260,21 @@ void TForm1::RealTimeSunMoonStepsDToF() {
     // instant.
     const THomeRiseSet moonDay =
         TodayOnHomeClock(lib, 0, AstroHome(), home, TodayDay, TodayMonth, TodayYear);
-    const TRiseSetResult &asked = moonDay.Asked;
-    const auto atEvent = [&](int hour, int minute) {
-      return PlacesAtEvent(lib, moonDay, hour, minute, TodayDay, TodayMonth, TodayYear,
-                           home.HomeLatitude, home.HomeLongitude);
+    const auto atEvent = [&](int slot) {
+      return PlacesAtEvent(lib, moonDay, slot, home.HomeLatitude, home.HomeLongitude);
     };
-    const auto azimuthAt = [&](int hour, int minute) -> std::optional<double> {
-      if (const auto places = atEvent(hour, minute))
+    const auto azimuthAt = [&](int slot) -> std::optional<double> {
+      if (const auto places = atEvent(slot))
         return places->D[6];
       return std::nullopt;
     };
     Astronomy().ShowLine(TLine::MoonRiseSetAzimuths,
-                         MoonRiseSetAzimuthText(asked.Status,
-                                                azimuthAt(asked.RiseHour, asked.RiseMinute),
-                                                azimuthAt(asked.SetHour, asked.SetMinute)));
+                         MoonRiseSetAzimuthText(moonDay.Shown.Status, azimuthAt(0), azimuthAt(2)));
 
     // The Moon's altitude at today's transit.
     std::optional<double> transitAltitude;
     if (moon.Normal)
-      if (const auto places = atEvent(asked.TransitHour, asked.TransitMinute))
+      if (const auto places = atEvent(1))
         transitAltitude = places->D[5];
     MoonTransitAltitudeLine = MoonTransitAltitudeText(transitAltitude);
   }
@@ -398,8 +396,9 @@ void TForm1::RealTimeSunMoonStepsGToN() {
               home.DaylightType,
               Settings().Use24HourClock(),
               EclipseText(solar,
-                          FindComingEclipse(solar, today, home.HomeTimeZone, dst.StartDay,
-                                            dst.EndDay, home.DaylightType),
+                          FindComingEclipse(
+                              solar, today, &HomeClockTimeAt,
+                              [](TDateTime &t, bool isSolar) { return NextEclipse(t, isSolar); }),
                           Settings().Use24HourClock())};
     return kept.Text;
   };
@@ -453,9 +452,7 @@ void TForm1::ShowComingApsides(TDateTime now) {
       {"Perigee", &NextPerigee, false, false, NextPerigeeTime, TLine::Perigee},
       {"Apogee", &NextApogee, true, false, NextApogeeTime, TLine::Apogee}};
   // The searches and the distances run in universal time; the texts and the
-  // moments kept for the next search show the home's clock, summer time included.
-  const THomeLocation &home = HomeLocation;
-  const TDaylightWindow &dst = ShownYearDaylight; // the shown year's
+  // moments kept for the next search show the home's clock in force at each.
   const TDateTime nowUt = now - HomeZoneHoursNow() / 24.0;
   for (std::size_t i = 0; i < 4; ++i) {
     const TApsis &a = apsides[i];
@@ -470,8 +467,9 @@ void TForm1::ShowComingApsides(TDateTime now) {
       search = {*predicted, *found,
                 a.OfSun ? double(SunDistanceAU(*found)) : double(MoonDistanceKm(*found))};
     }
+    // On the clock in force at the moment itself.
     if (found)
-      found = HomeClockTime(*found, home.HomeTimeZone, dst.StartDay, dst.EndDay, home.DaylightType);
+      found = HomeClockTimeAt(*found);
     a.Stored = found ? *found : kNeverPassed;
     const QString distance = !found    ? QString()
                              : a.OfSun ? sunText(search.Distance)

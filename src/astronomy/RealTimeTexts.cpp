@@ -6,6 +6,7 @@
 #include "calendar/DateTime.h"
 #include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
+#include "platform/HomeClock.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,28 @@ TTwilightTimes TwilightTimes(double RiseHours, double SetHours, double Length, b
   t.None = false;
   t.Start = TwilightEndText(RiseHours - Length, true, Use24Hour, t.StartValid, t.StartFraction);
   t.End = TwilightEndText(SetHours + Length, false, Use24Hour, t.EndValid, t.EndFraction);
+  return t;
+}
+
+TTwilightTimes TwilightTimesOnHomeClock(const QDate &Date, const QDateTime &RiseInstant,
+                                        const QDateTime &SetInstant, double RiseHours,
+                                        double SetHours, double Length, bool Use24Hour) {
+  TTwilightTimes t;
+  if (Length == 0 || !std::isfinite(Length))
+    return t;
+  t.None = false;
+  // Hours from the date's midnight on the home's clock (below 0 or from 24 on
+  // another date).
+  const auto clockHours = [&](const QDateTime &instant, double hours, double otherwise) {
+    if (!instant.isValid() || !Date.isValid())
+      return otherwise;
+    const QDateTime wall = HomeTimeOf(instant.addMSecs(qint64(std::llround(hours * 3600000.0))));
+    return Date.daysTo(wall.date()) * 24.0 + wall.time().msecsSinceStartOfDay() / 3600000.0;
+  };
+  t.Start = TwilightEndText(clockHours(RiseInstant, -Length, RiseHours - Length), true, Use24Hour,
+                            t.StartValid, t.StartFraction);
+  t.End = TwilightEndText(clockHours(SetInstant, Length, SetHours + Length), false, Use24Hour,
+                          t.EndValid, t.EndFraction);
   return t;
 }
 
@@ -155,6 +178,15 @@ TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDa
   return local;
 }
 
+TDateTime HomeClockTimeAt(TDateTime Ut) {
+  // The value's date and time as they stand: a local reading would move one the
+  // PC's clock skips.
+  const QDateTime wall = HomeTimeOf(QDateTime(DateTimeToQDate(Ut), DateTimeToQTime(Ut), Qt::UTC));
+  if (!wall.isValid())
+    return Ut;
+  return QDateTimeToDateTime(QDateTime(wall.date(), wall.time(), Qt::UTC));
+}
+
 QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use24Hour,
                   const QString &DistanceText) {
   const QString head = QStringLiteral("Next ") + Name + QStringLiteral(": ");
@@ -175,6 +207,15 @@ std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, dou
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
                                                 int DstStartDay, int DstEndDay, int DaylightType,
                                                 const TEclipseSearch &Search) {
+  return FindComingEclipse(
+      Solar, Today,
+      [=](TDateTime ut) { return HomeClockTime(ut, Zone, DstStartDay, DstEndDay, DaylightType); },
+      Search);
+}
+
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today,
+                                                const TUtToClock &ToClock,
+                                                const TEclipseSearch &Search) {
   int year = 0, month = 0, day = 0;
   DecodeDate(Today, year, month, day);
   TDateTime t = EncodeDate(year, 1, 1);
@@ -188,7 +229,7 @@ std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, dou
                               : (*kind == ekPartial || *kind == ekTotal || *kind == ekPenumbral);
     if (!wanted)
       continue;
-    const TDateTime local = HomeClockTime(t, Zone, DstStartDay, DstEndDay, DaylightType);
+    const TDateTime local = ToClock(t);
     const int days = static_cast<int>(std::floor(local) - today);
     if (days < 0)
       continue;

@@ -9,6 +9,8 @@
 
 #include "astronomy/moon.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,13 @@ struct TTwilightTimes {
   double StartFraction = 0, EndFraction = 0; // (hours + minutes / 60) / 24
 };
 TTwilightTimes TwilightTimes(double RiseHours, double SetHours, double Length, bool Use24Hour);
+// The same on the home's clock of Date, each end read at its own instant: the
+// rise's and the set's instants moved by the twilight's length (an invalid
+// instant: the clock hours given). On a day the home's clock changes, the change
+// may fall between an end of the twilight and its event.
+TTwilightTimes TwilightTimesOnHomeClock(const QDate &Date, const QDateTime &RiseInstant,
+                                        const QDateTime &SetInstant, double RiseHours,
+                                        double SetHours, double Length, bool Use24Hour);
 
 // The day view's twilight: "Twilight: 05:12, 21:03", "Twilight: N/A, 21:03", or
 // "Twilight: N/A" when there is none.
@@ -73,6 +82,10 @@ TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTim
 // holds that moment of the home's standard time.
 TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDay,
                         int DaylightType);
+// The home's clock reading at the universal time Ut, on the clock in force at
+// that instant (HomeTimeOf): the moment's own year and change, the home's own
+// amount of summer time, a season below its zone line.
+TDateTime HomeClockTimeAt(TDateTime Ut);
 
 // "Next Perigee: Wed, 8 April 2026 at 14:05, Distance: <text>"; Name is
 // "Perihelion", "Aphelion", "Perigee" or "Apogee". No moment gives "... N/A".
@@ -102,6 +115,12 @@ using TEclipseSearch = std::function<std::optional<TEclipseKind>(TDateTime &, bo
 inline constexpr int kEclipseSearchSteps = 120;
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
                                                 int DstStartDay, int DstEndDay, int DaylightType,
+                                                const TEclipseSearch &Search);
+// The same with each moment put on the home's clock by `ToClock` (a universal
+// time to the clock's reading, as HomeClockTimeAt).
+using TUtToClock = std::function<TDateTime(TDateTime Ut)>;
+std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today,
+                                                const TUtToClock &ToClock,
                                                 const TEclipseSearch &Search);
 
 // "Total Solar Eclipse: Monday, 12 August 2026 at 18:46 (126 days)", " (1 day)",

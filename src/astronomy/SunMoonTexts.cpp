@@ -142,28 +142,121 @@ TRiseSetQuery HomeQuery(int Body, const TAstroHome &Home, int SpringChangeFlag, 
 }
 
 namespace {
-// Events given in the home's standard time of `date`, each moved to what the
-// home's clock reads at that instant (an event whose instant falls on another
-// date of the home's clock keeps its standard time).
-void ShowEventsOnHomeClock(TRiseSetResult &r, double zone, const QDate &date) {
-  if (!date.isValid())
-    return;
-  const qint64 standard = std::llround(zone * 3600);
-  const auto move = [&](int &hour, int &minute) {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
-      return;
-    const QDateTime instant = QDateTime(date, QTime(hour, minute), Qt::UTC).addSecs(-standard);
-    const QDateTime wall = HomeTimeOf(instant);
-    if (wall.date() != date)
-      return;
-    hour = wall.time().hour();
-    minute = wall.time().minute();
-  };
-  move(r.RiseHour, r.RiseMinute);
-  move(r.TransitHour, r.TransitMinute);
-  move(r.SetHour, r.SetMinute);
+// One event of a library answer: its instant and its reading on a clock.
+struct TClockEvent {
+  bool Happens = false;
+  QDateTime Instant, Wall; // Wall: the clock's reading, as a UTC value
+  double Azimuth = 0;      // the library's azimuth at a rise or a set
+};
+struct TClockKinds {
+  TClockEvent Rise, Transit, Set;
+};
+
+TClockEvent ClockEvent(const QDate &date, int hour, int minute, qint64 standard,
+                       const TUtcOffsetAt &offsetAt) {
+  TClockEvent e;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    return e;
+  e.Happens = true;
+  e.Instant = QDateTime(date, QTime(hour, minute), Qt::UTC).addSecs(-standard);
+  e.Wall = e.Instant.addSecs(offsetAt(e.Instant));
+  return e;
+}
+
+// The events of an answer by kind. The Moon's answer holds its first event in
+// the rise slot and its second in the set slot, a set first for statuses 2 and
+// 4; the azimuths stay with their events (D[0] at the rise, D[1] at the set).
+TClockKinds KindsOf(const TRiseSetResult &r, int body, const QDate &date, qint64 standard,
+                    const TUtcOffsetAt &offsetAt) {
+  TClockKinds k;
+  const bool setFirst = body != 1 && (r.Status == 2 || r.Status == 4);
+  TClockEvent first = ClockEvent(date, r.RiseHour, r.RiseMinute, standard, offsetAt);
+  TClockEvent second = ClockEvent(date, r.SetHour, r.SetMinute, standard, offsetAt);
+  k.Rise = setFirst ? second : first;
+  k.Set = setFirst ? first : second;
+  k.Rise.Azimuth = r.D[0];
+  k.Set.Azimuth = r.D[1];
+  k.Transit = ClockEvent(date, r.TransitHour, r.TransitMinute, standard, offsetAt);
+  return k;
+}
+
+void PutEvent(const TClockEvent &e, int &hour, int &minute, QDateTime &instant) {
+  hour = e.Happens ? e.Wall.time().hour() : LunarNoEventHour;
+  minute = e.Happens ? e.Wall.time().minute() : 0;
+  instant = e.Happens ? e.Instant : QDateTime();
 }
 } // namespace
+
+TClockDayEvents RiseAndSetOnClock(const TAstroEntries &Lib, const TRiseSetQuery &Standard,
+                                  const TUtcOffsetAt &OffsetAt) {
+  TClockDayEvents day;
+  const QDate date(Standard.Year, Standard.Month, Standard.Day);
+  TRiseSetQuery q = Standard;
+  q.DstAtNoon = q.DstStartDay = q.DstEndDay = false;
+  day.Asked = day.Shown = Lib.RiseAndSet(q);
+  if (!date.isValid() || !OffsetAt)
+    return day;
+  const qint64 standard = std::llround(q.Zone * 3600);
+  const QDateTime start = QDateTime(date, QTime(0, 0), Qt::UTC).addSecs(-standard);
+  const bool sunUpOrDown = q.Body == 1 && SunStaysUpOrDown(day.Shown);
+  // The dates either side hold events of this date only while the clock runs
+  // off its standard time at one of the day's ends.
+  const bool neighbours =
+      !sunUpOrDown && (OffsetAt(start) != standard || OffsetAt(start.addSecs(86400)) != standard);
+  std::array<TClockKinds, 3> asked;
+  int count = 0;
+  const auto ask = [&](int days) {
+    TRiseSetQuery other = q;
+    const QDate d = date.addDays(days);
+    other.Day = d.day();
+    other.Month = d.month();
+    other.Year = d.year();
+    other.Weekday = ((q.Weekday + days) % 7 + 7) % 7;
+    asked[count++] = KindsOf(Lib.RiseAndSet(other), q.Body, d, standard, OffsetAt);
+  };
+  if (neighbours)
+    ask(-1);
+  asked[count++] = KindsOf(day.Shown, q.Body, date, standard, OffsetAt);
+  if (neighbours)
+    ask(1);
+  // The first of each kind that the clock shows on the date: the answers come in
+  // date order.
+  const auto onDate = [&](TClockEvent TClockKinds::*kind) {
+    for (int n = 0; n < count; ++n) {
+      const TClockEvent &e = asked[n].*kind;
+      if (e.Happens && e.Wall.date() == date)
+        return e;
+    }
+    return TClockEvent{};
+  };
+  const TClockEvent rise = onDate(&TClockKinds::Rise);
+  const TClockEvent transit = onDate(&TClockKinds::Transit);
+  const TClockEvent set = onDate(&TClockKinds::Set);
+
+  TRiseSetResult &r = day.Shown;
+  PutEvent(transit, r.TransitHour, r.TransitMinute, day.Instants[1]);
+  if (sunUpOrDown) {
+    // Up or down all day: the rise and set slots read the transit's time.
+    PutEvent(transit, r.RiseHour, r.RiseMinute, day.Instants[0]);
+    PutEvent(transit, r.SetHour, r.SetMinute, day.Instants[2]);
+    return day;
+  }
+  if (q.Body != 1 && !rise.Happens && !set.Happens && r.Status == 1)
+    return day; // the Moon above or below the horizon all day
+  bool riseFirst = true;
+  if (q.Body != 1) {
+    // Without a rise or a set the transit keeps its place between the two.
+    riseFirst = !set.Happens || (rise.Happens && rise.Instant < set.Instant);
+    const TClockEvent &first = riseFirst ? rise : set;
+    const bool transitFirst = transit.Happens && first.Happens && transit.Instant < first.Instant;
+    r.Status = transitFirst ? (riseFirst ? 3 : 4) : (riseFirst ? 0 : 2);
+  }
+  PutEvent(riseFirst ? rise : set, r.RiseHour, r.RiseMinute, day.Instants[0]);
+  PutEvent(riseFirst ? set : rise, r.SetHour, r.SetMinute, day.Instants[2]);
+  r.D[0] = rise.Happens ? rise.Azimuth : 0.0;
+  r.D[1] = set.Happens ? set.Azimuth : 0.0;
+  return day;
+}
 
 namespace {
 // Whether the events of a date are read from the home's clock at their instants
@@ -210,17 +303,30 @@ THomeRiseSet HomeRiseAndSetWithInstants(const TAstroEntries &Lib, int Body, cons
         Lib.RiseAndSet(HomeQuery(Body, Home, SpringChangeFlag, Weekday, Day, Month, Year, dst));
     answer.AskedZone = Home.Zone + (dst.AtNoon ? 1 : 0);
     answer.Shown = answer.Asked;
+    const qint64 zone = std::llround(answer.AskedZone * 3600);
+    const TRiseSetResult &r = answer.Shown;
+    const std::array<std::pair<int, int>, 3> eventTimes = {
+        {{r.RiseHour, r.RiseMinute}, {r.TransitHour, r.TransitMinute}, {r.SetHour, r.SetMinute}}};
+    for (size_t n = 0; n < eventTimes.size(); ++n)
+      if (date.isValid() && eventTimes[n].first >= 0 && eventTimes[n].first <= 23)
+        answer.Instants[n] =
+            QDateTime(date, QTime(eventTimes[n].first, eventTimes[n].second), Qt::UTC)
+                .addSecs(-zone);
     return answer;
   }
   // The library's single summer-time flag cannot say which events come before
   // the change, nor at which hour the home's clock changes: the events are asked
-  // for in standard time and each is shown on the home's clock at its instant.
-  int noSpring = 0;
-  answer.Asked =
-      Lib.RiseAndSet(HomeQuery(Body, Home, noSpring, Weekday, Day, Month, Year, THomeDaylight{}));
+  // for in standard time and each is shown on the home's clock at its instant,
+  // on the date that clock shows then.
+  const TRiseSetQuery standard =
+      HomeQuery(Body, Home, 0, Weekday, Day, Month, Year, THomeDaylight{});
+  const TClockDayEvents events = RiseAndSetOnClock(
+      Lib, standard, [](const QDateTime &utc) { return HomeTimeOf(utc).offsetFromUtc(); });
+  answer.Asked = events.Asked;
   answer.AskedZone = Home.Zone;
-  answer.Shown = answer.Asked;
-  ShowEventsOnHomeClock(answer.Shown, Home.Zone, date);
+  answer.Shown = events.Shown;
+  answer.Instants = events.Instants;
+  answer.ReadOnHomeClock = true;
   return answer;
 }
 
@@ -298,9 +404,11 @@ TSunTexts SunTextsFromResult(const TRiseSetResult &Result, int LayoutKind, bool 
 TSunTexts SunRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
                          int Weekday, int Day, int Month, int Year, int LayoutKind, bool Use24Hour,
                          TCalendarMode Mode) {
-  const TRiseSetResult r =
-      HomeRiseAndSet(Lib, 1, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
-  return SunTextsFromResult(r, LayoutKind, Use24Hour, true);
+  const THomeRiseSet day =
+      HomeRiseAndSetWithInstants(Lib, 1, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
+  TSunTexts texts = SunTextsFromResult(day.Shown, LayoutKind, Use24Hour, true);
+  texts.Instants = day.Instants;
+  return texts;
 }
 
 // ----------------------------------------------------------- the Moon
@@ -396,19 +504,30 @@ TMoonTexts MoonTextsFromResult(const TRiseSetResult &Result, bool Use24Hour, boo
 TMoonTexts MoonRiseSetText(const TAstroEntries &Lib, const TAstroHome &Home, int &SpringChangeFlag,
                            int Weekday, int Day, int Month, int Year, bool Use24Hour,
                            TCalendarMode Mode) {
-  const TRiseSetResult r =
-      HomeRiseAndSet(Lib, 0, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
+  const THomeRiseSet events =
+      HomeRiseAndSetWithInstants(Lib, 0, Home, SpringChangeFlag, Weekday, Day, Month, Year, Mode);
+  const TRiseSetResult &r = events.Shown;
   bool rejected = false;
   if ((r.Status == 3 || r.Status == 4) && r.TransitHour == 0) {
-    const double jd = Lib.GregToJul(Month, Year, Day + r.TransitMinute / 1440.0);
-    // The clock's state at 00:xx of that date, not of today: a summer date
-    // looked at in winter must not move the Moon by an hour.
-    int hour = 0, day = Day, month = Month, year = Year;
-    bool rolled = false;
-    ApplyDaylightSavingHour(Home.DstStartDay, Home.DstEndDay, Home.DaylightType, hour, day, month,
-                            year, rolled, Mode);
-    const TNowTimesResult now =
-        Lib.NowTimes(hour != 0, 3, jd, Home.Latitude, Home.Longitude, Home.Zone);
+    TNowTimesResult now;
+    if (events.ReadOnHomeClock && events.Instants[1].isValid()) {
+      // The Moon at the transit's own instant, in universal time.
+      const QDateTime at = events.Instants[1];
+      now = Lib.NowTimes(
+          false, 3,
+          Lib.GregToJul(at.date().month(), at.date().year(),
+                        at.date().day() + at.time().msecsSinceStartOfDay() / 86400000.0),
+          Home.Latitude, Home.Longitude, 0);
+    } else {
+      const double jd = Lib.GregToJul(Month, Year, Day + r.TransitMinute / 1440.0);
+      // The clock's state at 00:xx of that date, not of today: a summer date
+      // looked at in winter must not move the Moon by an hour.
+      int hour = 0, day = Day, month = Month, year = Year;
+      bool rolled = false;
+      ApplyDaylightSavingHour(Home.DstStartDay, Home.DstEndDay, Home.DaylightType, hour, day, month,
+                              year, rolled, Mode);
+      now = Lib.NowTimes(hour != 0, 3, jd, Home.Latitude, Home.Longitude, Home.Zone);
+    }
     rejected = !TransitOnMeridian(now.D[6], Home.Latitude, now.D[2] - 1.0);
   }
   return MoonTextsFromResult(r, Use24Hour, rejected);
@@ -474,6 +593,58 @@ TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChang
                               texts.TwilightStartValid, texts.TwilightStartFraction);
     if (r.SetHour != LunarNoEventHour)
       end = TwilightEndText(r.SetHour + r.SetMinute / 60.0 + length, false, Use24Hour,
+                            texts.TwilightEndValid, texts.TwilightEndFraction);
+    texts.TwilightText = QStringLiteral("Twilight: ") + start + QStringLiteral(", ") + end;
+  }
+
+  const TSunTexts sun = SunTextsFromResult(r, LayoutKind, Use24Hour, false);
+  texts.Normal = sun.Normal;
+  texts.SunText = sun.SunText;
+  texts.RiseAzimuthText = sun.RiseAzimuthText;
+  texts.SetAzimuthText = sun.SetAzimuthText;
+  return texts;
+}
+
+TLocationSunTexts LocationSunTimesOnClock(const TAstroEntries &Lib, int DaylightType,
+                                          int TwilightKind, bool Use24Hour, double NowJD,
+                                          int Weekday, int Day, int Month, int Year,
+                                          double Latitude, double Longitude, double StandardZone,
+                                          const TUtcOffsetAt &OffsetAt, int LayoutKind) {
+  TRiseSetQuery q;
+  q.Body = 1;
+  q.Weekday = Weekday;
+  q.Day = Day;
+  q.Month = Month;
+  q.Year = Year;
+  q.Latitude = Latitude;
+  q.Longitude = Longitude;
+  q.Zone = StandardZone;
+  q.DaylightType = DaylightType;
+  const TClockDayEvents day = RiseAndSetOnClock(Lib, q, OffsetAt);
+  const TRiseSetResult &r = day.Shown;
+
+  TLocationSunTexts texts;
+  texts.SunriseFraction = EventFraction(r.RiseHour, r.RiseMinute, 0.0);
+  texts.SunsetFraction = EventFraction(r.SetHour, r.SetMinute, 1.0);
+
+  QString unused;
+  const double length =
+      DayLengthText(r.Status, TwilightKind, Latitude, r.D[2], r.D[3], NowJD, unused).TwilightLength;
+  if (length != 0) {
+    const QDate date(Year, Month, Day);
+    // An end of the twilight on the clock at its own instant, in hours from the
+    // date's midnight on that clock (below 0 or from 24 on another date).
+    const auto clockHours = [&](const QDateTime &event, double hours) {
+      const QDateTime instant = event.addMSecs(qint64(std::llround(hours * 3600000.0)));
+      const QDateTime wall = instant.addSecs(OffsetAt ? OffsetAt(instant) : 0);
+      return date.daysTo(wall.date()) * 24.0 + wall.time().msecsSinceStartOfDay() / 3600000.0;
+    };
+    QString start = QStringLiteral("N/A"), end = QStringLiteral("N/A");
+    if (r.RiseHour != LunarNoEventHour && day.Instants[0].isValid())
+      start = TwilightEndText(clockHours(day.Instants[0], -length), true, Use24Hour,
+                              texts.TwilightStartValid, texts.TwilightStartFraction);
+    if (r.SetHour != LunarNoEventHour && day.Instants[2].isValid())
+      end = TwilightEndText(clockHours(day.Instants[2], length), false, Use24Hour,
                             texts.TwilightEndValid, texts.TwilightEndFraction);
     texts.TwilightText = QStringLiteral("Twilight: ") + start + QStringLiteral(", ") + end;
   }

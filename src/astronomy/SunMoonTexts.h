@@ -14,7 +14,11 @@
 #include "astronomy/AstroEntries.h"
 #include "calendar/CalendarArithmetic.h"
 
+#include <QDateTime>
 #include <QString>
+
+#include <array>
+#include <functional>
 
 // The home location as these routines read it.
 struct TAstroHome {
@@ -82,14 +86,39 @@ TRiseSetResult HomeRiseAndSet(const TAstroEntries &Lib, int Body, const TAstroHo
                               int &SpringChangeFlag, int Weekday, int Day, int Month, int Year,
                               TCalendarMode Mode = kGregorianView);
 
+// A clock's whole offset from UTC at a UTC instant, in seconds.
+using TUtcOffsetAt = std::function<int(const QDateTime &utc)>;
+
+// A body's rise, transit and set on one date of a clock, each with its instant.
+struct TClockDayEvents {
+  TRiseSetResult Asked; // the library's answer for the date in standard time
+  TRiseSetResult Shown; // the library's slots and order, hours on the clock
+  // The UTC instants of Shown's first event, transit and second event; invalid
+  // where that slot holds no event.
+  std::array<QDateTime, 3> Instants;
+};
+
+// The body's rise, transit and set on the date that `Standard` asks for, shown on
+// the clock `OffsetAt` at each event's instant: the library is asked in the
+// standard time `Standard.Zone` (no summer time) for that date and, while the
+// clock's day reaches past the standard one, for the dates either side, and the
+// first event of each kind that the clock shows on the date is kept. So an event
+// just before the clock's midnight that standard time puts on the next date
+// (Morocco's Ramadan hour), or one just after it that standard time puts on the
+// date before (summer time), is shown on its own date, and none on the other.
+TClockDayEvents RiseAndSetOnClock(const TAstroEntries &Lib, const TRiseSetQuery &Standard,
+                                  const TUtcOffsetAt &OffsetAt);
+
 // HomeRiseAndSet's answer with the library's answer it came from, before its
 // events were put on the home's clock, and the zone (hours east, summer time
-// included) whose clock that answer reads: the asked answer's event at hour h of
-// the date happened at h - AskedZone universal time, so a quantity at an event is
-// computed at its instant without reading the home's clock back.
+// included) whose clock that answer reads, and the instant of each shown event.
+// A quantity at an event is computed at its instant (Instants, in Shown's slots)
+// without reading the home's clock back.
 struct THomeRiseSet {
   TRiseSetResult Shown, Asked;
   double AskedZone = 0;
+  std::array<QDateTime, 3> Instants; // Shown's first event, transit, second event
+  bool ReadOnHomeClock = false;      // the events were read on the home's clock
 };
 THomeRiseSet HomeRiseAndSetWithInstants(const TAstroEntries &Lib, int Body, const TAstroHome &Home,
                                         int &SpringChangeFlag, int Weekday, int Day, int Month,
@@ -118,6 +147,9 @@ struct TSunTexts {
   bool Normal = false; // rise, transit and set all given
   QString SunText, RiseAzimuthText, SetAzimuthText;
   TRiseSetResult Raw; // the library's answer, for callers that need its numbers
+  // The instants (UTC) of Raw's rise, transit and set when SunRiseSetText made
+  // it; invalid for an event that day lacks.
+  std::array<QDateTime, 3> Instants;
 };
 
 // The sun text of a RiseAndSet answer. CompactLeadingZero: in the compact layout
@@ -178,13 +210,24 @@ struct TLocationSunTexts {
 QString TwilightEndText(double Hours, bool Start, bool Use24Hour, bool &Valid, double &Fraction);
 
 // A favourite's sun text, twilight text and azimuths for a date, with the
-// place's own values and its daylight-saving state as the noon byte.
+// place's own values and its daylight-saving state as the noon byte: the whole
+// day on one clock, for a date whose clock does not change.
 // NowJD: the Julian day of the present moment, for the equation of time.
 TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChangeFlag,
                                        int DaylightType, int TwilightKind, bool Use24Hour,
                                        double NowJD, int Weekday, int Day, int Month, int Year,
                                        double Latitude, double Longitude, double Zone,
                                        bool PlaceDst, int LayoutKind);
+
+// The same for a place on its own clock: StandardZone is its zone line (hours
+// east), and each event, each end of the twilight and each day fraction is read
+// on the clock `OffsetAt` at its own instant, whatever changes the clock makes
+// that day. An end of the twilight the clock shows on another date is "N/A".
+TLocationSunTexts LocationSunTimesOnClock(const TAstroEntries &Lib, int DaylightType,
+                                          int TwilightKind, bool Use24Hour, double NowJD,
+                                          int Weekday, int Day, int Month, int Year,
+                                          double Latitude, double Longitude, double StandardZone,
+                                          const TUtcOffsetAt &OffsetAt, int LayoutKind);
 
 // ----------------------------------------------------------- Mini-View
 

@@ -78,6 +78,20 @@ TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, 
   return texts;
 }
 
+TLocationSunTexts
+TForm1::LocationSunTimesOnClock(int Weekday, int Day, int Month, int Year, double Latitude,
+                                double Longitude, double StandardZone,
+                                const std::function<int(const QDateTime &utc)> &offsetAt,
+                                int LayoutKind, int Favourite) {
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  const TLocationSunTexts texts = ::LocationSunTimesOnClock(
+      lib, HomeLocation.DaylightType, TwilightKind, Settings().Use24HourClock(), ClockJulianDay(),
+      Weekday, Day, Month, Year, Latitude, Longitude, StandardZone, offsetAt, LayoutKind);
+  if (Favourite >= 1 && Favourite <= 8)
+    LocationSunFractions.Take(Favourite, texts);
+  return texts;
+}
+
 void TForm1::JulianSunAstronomy(int Day) {
   int month = MiniViewMonth, year = MiniViewYear;
   if (month < 1 || month > 12 || year < 1) {

@@ -72,6 +72,7 @@ void TForm1::ShowSunRiseAndSetLine(const QDateTime &now) {
   TDayViewSun &s = DayViewSun;
   s = TDayViewSun{};
   s.TakeEvents(r);
+  s.Instants = sun.Instants;
   s.LibraryText = r.Text;
 
   if (r.Status == 1 || r.Status == 2) {
@@ -119,9 +120,11 @@ void TForm1::ShowMoonAndTwilightLines(const QDateTime &now) {
   const double length = DayLengthText(s.Status, TwilightKind, HomeLocation.HomeLatitude,
                                       s.Declination, s.RiseHourAngle, jd, lengthText)
                             .TwilightLength;
+  // Each end on the home's clock at its own instant.
   const TTwilightTimes twilight =
-      TwilightTimes(s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0, length,
-                    Settings().Use24HourClock());
+      TwilightTimesOnHomeClock(QDate(ShownYear, ShownMonth, ShownDay), s.Instants[0], s.Instants[2],
+                               s.RiseHour + s.RiseMinute / 60.0, s.SetHour + s.SetMinute / 60.0,
+                               length, Settings().Use24HourClock());
   // The home's twilight goes to slot 0 of the locations' twilight table (the
   // favourites use 1..8), where the location highlighting finds it.
   if (twilight.StartValid)

@@ -19,6 +19,7 @@
 #include "worldtime/LocationPage.h"
 #include "worldtime/LocationTexts.h"
 #include "worldtime/OwnColour.h"
+#include "worldtime/PlaceClock.h"
 #include "worldtime/WorldClockControls.h"
 #include "worldtime/WorldLocationsLogic.h"
 
@@ -27,6 +28,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -93,27 +97,44 @@ void TForm1::UpdateWorldLocations() {
     run.Favourites[n - 1].UnitText = unitText;
   }
 
-  // Sun and twilight times of today at each favourite.
+  // Sun and twilight times of today at each favourite, each on the place's
+  // clock at its own instant.
   const int jan1 = CalJan1Weekday(today.year());
+  const QDateTime now = HomeNow().toUTC();
+  const int daylightType = HomeLocation.DaylightType;
   for (int n = 1; n <= FavouriteCount; ++n) {
     const TFavouriteEntry &entry = FavouriteTable.Entry(n);
     TFavouriteSunDay &day = FavouriteSunDays[n - 1];
+    // The home's panel reads the home's clock, as every page does; any other
+    // place keeps the offset its clock shows now, moved by each change its zone
+    // or rule makes between now and the instant.
+    const bool homeClock = n == home && HomeClockIsSet();
+    const int offsetNow = int(std::lround((entry.ClockZone + (entry.InEffect ? 1 : 0)) * 3600));
+    const int placeNow = PlaceUtcOffset(entry.Clock, daylightType, now);
+    const std::function<int(const QDateTime &)> offsetAt = [&](const QDateTime &utc) {
+      if (homeClock)
+        return HomeTimeOf(utc).offsetFromUtc();
+      return offsetNow + PlaceUtcOffset(entry.Clock, daylightType, utc) - placeNow;
+    };
+    const QDateTime start = QDateTime(today, QTime(0, 0), Qt::UTC)
+                                .addSecs(-qint64(std::lround(entry.ZoneOffset * 3600)));
+    const std::array<int, 3> offsets = {offsetAt(start), offsetAt(start.addSecs(12 * 3600)),
+                                        offsetAt(start.addSecs(24 * 3600))};
     const bool known =
         day.Valid && day.Jan1Weekday == jan1 && day.Day == today.day() &&
         day.Month == today.month() && day.Year == today.year() && day.Latitude == entry.Latitude &&
-        day.Longitude == entry.Longitude && day.Zone == entry.ClockZone &&
-        day.InEffect == entry.InEffect && day.UkFlag == HomeLocation.HomeUkFlag &&
-        day.DaylightType == HomeLocation.DaylightType && day.TwilightKind == TwilightKind &&
-        day.Hour24 == Settings().Use24HourClock();
+        day.Longitude == entry.Longitude && day.Zone == entry.ZoneOffset &&
+        day.Offsets == offsets && day.DaylightType == HomeLocation.DaylightType &&
+        day.TwilightKind == TwilightKind && day.Hour24 == Settings().Use24HourClock();
     if (known) {
-      // The fractions as LocationSunTimesText writes them.
+      // The fractions as LocationSunTimesOnClock writes them.
       LocationSunFractions.Take(n, day);
     } else {
-      // The moment of the day that LocationSunTimesText is given reaches only the
-      // equation of time, which these texts do not show.
+      // The moment of the day that LocationSunTimesOnClock is given reaches only
+      // the equation of time, which these texts do not show.
       const TLocationSunTexts texts =
-          LocationSunTimesText(jan1, today.day(), today.month(), today.year(), entry.Latitude,
-                               entry.Longitude, entry.ClockZone, entry.InEffect, 2, n);
+          LocationSunTimesOnClock(jan1, today.day(), today.month(), today.year(), entry.Latitude,
+                                  entry.Longitude, entry.ZoneOffset, offsetAt, 2, n);
       day = {true,
              jan1,
              today.day(),
@@ -121,9 +142,8 @@ void TForm1::UpdateWorldLocations() {
              today.year(),
              entry.Latitude,
              entry.Longitude,
-             entry.ClockZone,
-             entry.InEffect,
-             HomeLocation.HomeUkFlag,
+             entry.ZoneOffset,
+             offsets,
              HomeLocation.DaylightType,
              TwilightKind,
              Settings().Use24HourClock(),

@@ -185,9 +185,7 @@ std::vector<double> AnglesIn(const QString &text) {
 }
 
 // The instants a reading "hh:mm" after `label` names on the zone's clock on
-// `date` (two in the hour the clock repeats), and for a reading within two hours
-// of midnight on the day next to it, where the rise-and-set method puts an event
-// that comes just past midnight.
+// `date` (two in the hour the clock repeats).
 std::vector<QDateTime> ZoneInstants(const QString &text, const QString &label, const QDate &date,
                                     const QTimeZone &zone) {
   const QRegularExpressionMatch m =
@@ -196,24 +194,43 @@ std::vector<QDateTime> ZoneInstants(const QString &text, const QString &label, c
   if (!m.hasMatch())
     return instants;
   const QTime time(m.captured(1).toInt(), m.captured(2).toInt());
-  for (int days = -1; days <= 1; ++days) {
-    if ((days < 0 && time.hour() < 22) || (days > 0 && time.hour() >= 2))
-      continue;
-    const QDateTime wall(date.addDays(days), time, Qt::UTC);
-    // The offsets the zone keeps either side of the reading.
-    std::vector<int> offsets;
-    for (const int side : {-1, 1}) {
-      const int offset = zone.offsetFromUtc(wall.addDays(side));
-      if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end())
-        offsets.push_back(offset);
-    }
-    for (const int offset : offsets) {
-      const QDateTime utc = wall.addSecs(-offset);
-      if (zone.offsetFromUtc(utc) == offset)
-        instants.push_back(utc);
-    }
+  const QDateTime wall(date, time, Qt::UTC);
+  // The offsets the zone keeps either side of the reading.
+  std::vector<int> offsets;
+  for (const int side : {-1, 1}) {
+    const int offset = zone.offsetFromUtc(wall.addDays(side));
+    if (std::find(offsets.begin(), offsets.end(), offset) == offsets.end())
+      offsets.push_back(offset);
+  }
+  for (const int offset : offsets) {
+    const QDateTime utc = wall.addSecs(-offset);
+    if (zone.offsetFromUtc(utc) == offset)
+      instants.push_back(utc);
   }
   return instants;
+}
+
+// Whether the planet crosses the horizon (rising or setting) or the meridian
+// (transit) at some instant the zone's clock shows on `date`, sampled each two
+// minutes: a "N/A" is right only when it does not.
+bool CrossesOnDate(int planet, const QString &label, const QDate &date, const QTimeZone &zone,
+                   double latitude, double longitudeEast) {
+  const QDateTime start = QDateTime(date, QTime(0, 0), zone).toUTC();
+  const QDateTime end = QDateTime(date.addDays(1), QTime(0, 0), zone).toUTC();
+  TCoordinate before = PlanetSkyAt(planet, start, latitude, longitudeEast);
+  for (QDateTime at = start.addSecs(120); at <= end; at = at.addSecs(120)) {
+    const TCoordinate sky = PlanetSkyAt(planet, at, latitude, longitudeEast);
+    const double b0 = double(before.B), b1 = double(sky.B);
+    const double a0 = double(before.A), a1 = double(sky.A);
+    if (label == "Rise: " && b0 < 0 && b1 >= 0)
+      return true;
+    if (label == "Set: " && b0 >= 0 && b1 < 0)
+      return true;
+    if (label == "Transit: " && std::fabs(a1 - a0) < 90 && ((a0 < 180 && a1 >= 180)))
+      return true;
+    before = sky;
+  }
+  return false;
 }
 
 std::vector<QDateTime> LondonInstants(const QString &text, const QString &label,
@@ -258,7 +275,12 @@ TEST_F(PlanetsPageTest, EveryPlanetOnTheDaysTheClockChanges) {
                      position.toStdString());
         // The reading names an instant at which the ephemeris shows the event;
         // an hour off, the planet stands degrees away.
+        const QTimeZone london("Europe/London");
         const auto onTheHorizon = [&](const char *label) {
+          // An event of a neighbouring date is shown there: none on this date.
+          if (riseSet.contains(QString::fromLatin1(label) + "N/A"))
+            return !CrossesOnDate(planet, QString::fromLatin1(label), date, london, latitude,
+                                  longitudeEast);
           for (const QDateTime &at : LondonInstants(riseSet, label, date))
             if (std::fabs(double(PlanetSkyAt(planet, at, latitude, longitudeEast).B)) < 2.5)
               return true;
@@ -266,7 +288,9 @@ TEST_F(PlanetsPageTest, EveryPlanetOnTheDaysTheClockChanges) {
         };
         EXPECT_TRUE(onTheHorizon("Rise: "));
         EXPECT_TRUE(onTheHorizon("Set: "));
-        bool onTheMeridian = false;
+        bool onTheMeridian = transit.contains("Transit: N/A") &&
+                             !CrossesOnDate(planet, QStringLiteral("Transit: "), date, london,
+                                            latitude, longitudeEast);
         for (const QDateTime &at : LondonInstants(transit, "Transit: ", date)) {
           const TCoordinate sky = PlanetSkyAt(planet, at, latitude, longitudeEast);
           const std::vector<double> altitude = AnglesIn(transit);
@@ -334,6 +358,9 @@ TEST_F(PlanetsPageTest, AHomeOnItsZonesClock) {
         const QString transit = Form->Planets().PlanetLine(planet, 3);
         SCOPED_TRACE(riseSet.toStdString() + " | " + transit.toStdString());
         const auto near = [&](const QString &text, const char *label, auto fits) {
+          if (text.contains(QString::fromLatin1(label) + "N/A"))
+            return !CrossesOnDate(planet, QString::fromLatin1(label), atHome.date(), zone, latitude,
+                                  longitudeEast);
           for (const QDateTime &at : ZoneInstants(text, label, atHome.date(), zone))
             if (fits(PlanetSkyAt(planet, at, latitude, longitudeEast)))
               return true;
@@ -353,6 +380,63 @@ TEST_F(PlanetsPageTest, AHomeOnItsZonesClock) {
         }));
       }
     }
+  }
+}
+
+// On the day London's clock goes forward Uranus sets at 00:35 summer time on the
+// 29th, within the method's day of the 28th by its first offset: the 28th shows
+// no set and the 29th shows it, one event on one date. A time picked in the
+// hour the clock skips is shown as the moment the positions are those of, and
+// one of the hour it repeats says which of the two it is.
+TEST_F(PlanetsPageTest, AnEventOnItsOwnDateAndThePickedMomentAsUsed) {
+  PcZone.Set("Europe/London");
+  Clock.Set(QDateTime(QDate(2027, 3, 20), QTime(12, 0)));
+  Form.reset();
+  ASSERT_EQ(Create(), -1);
+  Form->Settings().SetUse24HourClock(true);
+  Form->Planets().Label11Click();
+  ASSERT_FALSE(DateTimePicker6()->isHidden());
+  DateTimePicker7()->setTime(QTime(12, 0));
+  DateTimePicker6()->setDate(QDate(2027, 3, 28));
+  const int uranus = 5;
+  const QString day28 = Form->Planets().PlanetLine(uranus, 1);
+  EXPECT_TRUE(QRegularExpression("^Rise: 08:4\\d, Set: N/A$").match(day28).hasMatch())
+      << day28.toStdString();
+  DateTimePicker6()->setDate(QDate(2027, 3, 29));
+  const QString day29 = Form->Planets().PlanetLine(uranus, 1);
+  EXPECT_TRUE(QRegularExpression("^Set: 00:3\\d, Rise: 08:\\d\\d$").match(day29).hasMatch())
+      << day29.toStdString();
+
+  struct TPick {
+    QDate Date;
+    QTime Time;
+    const char *Header;
+  } const picks[] = {
+      {QDate(2027, 3, 28), QTime(1, 50), "Sunday, 28 March 2027 at 02:50"},
+      {QDate(2026, 10, 25), QTime(1, 30), "Sunday, 25 October 2026 at 01:30 (summer time)"},
+      {QDate(2026, 10, 25), QTime(2, 30), "Sunday, 25 October 2026 at 02:30"},
+  };
+  for (const TPick &pick : picks) {
+    DateTimePicker6()->setDate(pick.Date);
+    DateTimePicker7()->setTime(pick.Time);
+    EXPECT_EQ(Label12()->text().toStdString(), pick.Header);
+  }
+  // The positions of a skipped reading are those of the moment the header names.
+  DateTimePicker6()->setDate(QDate(2027, 3, 28));
+  DateTimePicker7()->setTime(QTime(1, 50));
+  const QString skipped = Form->Planets().PlanetLine(uranus, 4);
+  DateTimePicker7()->setTime(QTime(2, 50));
+  EXPECT_EQ(Form->Planets().PlanetLine(uranus, 4), skipped);
+  // The second pass of the repeated hour, as the clock gives it live.
+  Form->Planets().SetMomentQuietly(QDateTime(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC));
+  Form->Planets().DisplayPlanetsClick();
+  EXPECT_EQ(Label12()->text().toStdString(), "Sunday, 25 October 2026 at 01:30 (standard time)");
+  const QString shots = qEnvironmentVariable("VELTRANO_SCREENSHOT_DIR");
+  if (!shots.isEmpty()) {
+    Form->PageControl1->setCurrentIndex(TForm1::PlanetsPage);
+    Form->show();
+    Settle();
+    Form->grab().save(shots + "/planets-repeated-hour.png");
   }
 }
 

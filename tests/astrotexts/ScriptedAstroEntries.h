@@ -24,7 +24,8 @@ public:
   }
   TRiseSetResult RiseAndSet(const TRiseSetQuery &Query) const override {
     Queries.push_back(Query);
-    return RiseSet;
+    const auto on = RiseSetOn.find(QDate(Query.Year, Query.Month, Query.Day));
+    return on == RiseSetOn.end() ? RiseSet : on->second;
   }
   TNowTimesResult NowTimes(bool DstNow, int Body, double JD, double, double,
                            double) const override {
@@ -43,8 +44,9 @@ public:
   }
   double CalcMoonsFraction(double JD) const override { return Fraction ? Fraction(JD) : 0.0; }
 
-  // The answers.
+  // The answers: RiseSetOn's for its dates, RiseSet for any other.
   TRiseSetResult RiseSet;
+  std::map<QDate, TRiseSetResult> RiseSetOn;
   TNowTimesResult Now;
   std::map<std::pair<int, int>, TMoonPhaseList> Phases; // by {year, month}
   TEquinoxResult Equinox;

@@ -1,9 +1,15 @@
 #include "astronomy/SunMoonTexts.h"
 #include "ScriptedAstroEntries.h"
+#include "calendar/DaylightSaving.h"
+#include "platform/Clock.h"
 #include "platform/HomeClock.h"
 #include "support/PcZone.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -147,10 +153,133 @@ TEST(SunRiseSetText, OnAChangeDayEachEventOnTheHomesClockAtItsInstant) {
     int spring = 0;
     const TSunTexts t = SunRiseSetText(lib, london, spring, 6, day.Day, day.Month, 2027, 1, true);
     EXPECT_EQ(t.SunText.toStdString(), day.Text);
-    ASSERT_EQ(lib.Queries.size(), 1u);
-    EXPECT_FALSE(lib.Queries[0].DstAtNoon);
-    EXPECT_FALSE(lib.Queries[0].DstStartDay);
-    EXPECT_FALSE(lib.Queries[0].DstEndDay);
+    ASSERT_FALSE(lib.Queries.empty());
+    for (const TRiseSetQuery &q : lib.Queries) {
+      EXPECT_FALSE(q.DstAtNoon);
+      EXPECT_FALSE(q.DstStartDay);
+      EXPECT_FALSE(q.DstEndDay);
+    }
+  }
+}
+
+// Moon events on the date and at the time the home's clock reads at their
+// instants, when that clock runs off the library's for a date: a user-defined
+// Lord Howe Island home (+10:30, one hour of summer time by its rule) on a Lord
+// Howe PC, whose clock the home's is and which keeps half an hour; a transit at
+// 23:50 standard time on 26 October 2026 is 00:20 on the 27th. And a Casablanca
+// home in Ramadan, its clock an hour below its zone line of +1: a set at 00:02
+// standard time on 13 March 2027 is 23:02 on the 12th.
+TEST(MoonRiseSetText, EventsOnTheDateTheHomesClockShows) {
+  struct TDay {
+    QDate Date;
+    TRiseSetResult Standard;
+  };
+  struct TCase {
+    const char *What, *PcZone;
+    double Zone, Latitude;
+    TAstroHome (*Window)(TAstroHome);
+    bool OnZoneClock; // a shipped place: the zone database's clock
+    std::vector<TDay> Answers;
+    QDate Date;
+    const char *Shown, *Before, *After;
+  };
+  const auto lordHoweRule = [](TAstroHome h) {
+    h.DstStartDay = QDate(2026, 10, 4).dayOfYear();
+    h.DstEndDay = QDate(2026, 4, 5).dayOfYear();
+    return h;
+  };
+  const auto noRule = [](TAstroHome h) {
+    h.DstStartDay = h.DstEndDay = 0;
+    return h;
+  };
+  const TCase cases[] = {
+      {"Lord Howe, summer",
+       "Australia/Lord_Howe",
+       10.5,
+       -31.55,
+       lordHoweRule,
+       false,
+       {{QDate(2026, 10, 26), Times(2, 5, 40, 23, 50, 17, 0)},
+        {QDate(2026, 10, 27), Times(2, 6, 20, 88, 0, 17, 50)},
+        {QDate(2026, 10, 28), Times(4, 7, 0, 0, 41, 18, 40)}},
+       QDate(2026, 10, 27),
+       "Transit: 00:20, Set: 06:50, Rise: 18:20",
+       "Set: 06:10, Rise: 17:30, Transit: N/A",
+       "Transit: 01:11, Set: 07:30, Rise: 19:10"},
+      // A day whose rise falls on the next date by the clock keeps its transit.
+      {"Lord Howe, a transit alone",
+       "Australia/Lord_Howe",
+       10.5,
+       -31.55,
+       lordHoweRule,
+       false,
+       {{QDate(2026, 11, 10), Times(0, 23, 45, 5, 0, 88, 0)}},
+       QDate(2026, 11, 10),
+       "Rise: N/A, Transit: 05:30, Set: N/A",
+       "* Constantly Below Horizon *",
+       "Rise: 00:15, Transit: N/A, Set: N/A"},
+      {"Casablanca, Ramadan",
+       "Africa/Casablanca",
+       1,
+       33.6,
+       noRule,
+       true,
+       {{QDate(2027, 3, 11), Times(0, 10, 0, 16, 30, 23, 10)},
+        {QDate(2027, 3, 12), Times(0, 10, 50, 17, 20, 88, 0)},
+        {QDate(2027, 3, 13), Times(2, 0, 2, 18, 10, 11, 40)}},
+       QDate(2027, 3, 12),
+       "Rise: 09:50, Transit: 16:20, Set: 23:02",
+       "Rise: 09:00, Transit: 15:30, Set: 22:10",
+       "Rise: 10:40, Transit: 17:10, Set: N/A"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.What);
+    const TPcZone pc(c.PcZone);
+    TAstroHome home = London();
+    home.Zone = c.Zone;
+    home.Latitude = c.Latitude;
+    home = c.Window(home);
+    // The home's own rule (an hour above its zone line from the first Sunday of
+    // October to the first Sunday of April), or its zone's clock; the present in
+    // the days shown.
+    const int standard = int(std::lround(c.Zone * 3600));
+    const QTimeZone zone(c.PcZone);
+    const bool onZoneClock = c.OnZoneClock;
+    TFixedClock now(QDateTime(c.Date, QTime(12, 0), Qt::UTC));
+    SetClock(&now);
+    SetHomeClock([standard, zone, onZoneClock](const QDateTime &utc) {
+      if (onZoneClock)
+        return THomeOffsets{standard, zone.offsetFromUtc(utc)};
+      const QDate date = utc.addSecs(standard).date();
+      const auto firstSunday = [&](int month) {
+        QDate d(date.year(), month, 1);
+        while (d.dayOfWeek() != 7)
+          d = d.addDays(1);
+        return d;
+      };
+      const bool summer = date >= firstSunday(10) || date < firstSunday(4);
+      return THomeOffsets{standard, standard + (summer ? 3600 : 0)};
+    });
+    ASSERT_TRUE(PcZoneIsHome());
+    TScriptedAstroEntries lib;
+    lib.RiseSet = Times(1, 88, 0, 88, 0, 88, 0);
+    for (const TDay &d : c.Answers)
+      lib.RiseSetOn[d.Date] = d.Standard;
+    // A transit at 00:xx is checked against the meridian: the Moon is on it.
+    lib.Now.D[6] = MeridianAzimuth(c.Latitude, 10.0);
+    lib.Now.D[2] = 11.0;
+    const struct {
+      QDate Date;
+      const char *Text;
+    } shown[] = {{c.Date.addDays(-1), c.Before}, {c.Date, c.Shown}, {c.Date.addDays(1), c.After}};
+    for (const auto &s : shown) {
+      int spring = 0;
+      const TMoonTexts t =
+          MoonRiseSetText(lib, home, spring, 0, s.Date.day(), s.Date.month(), s.Date.year(), true);
+      EXPECT_EQ(t.Medium.toStdString(), s.Text) << s.Date.toString(Qt::ISODate).toStdString();
+    }
+    SetHomeClock({});
+    SetClock(nullptr);
   }
 }
 

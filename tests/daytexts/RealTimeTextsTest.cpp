@@ -1,6 +1,8 @@
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/moon.h"
 #include "calendar/DateTime.h"
+#include "platform/HomeClock.h"
+#include "support/PcZone.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,40 @@ TEST(Twilight, FractionsOnlyInsideTheDay) {
       QStringLiteral("Twilight Start: 04:30, Nautical Twilight: (1h 30m), Twilight End: 19:30"));
   EXPECT_EQ(TwilightStartEndText(TwilightTimes(6, 18, 0, true), 0, "x"),
             QStringLiteral("Twilight Start: N/A, Twilight End: N/A"));
+}
+
+// The home's twilight on the days London's clock changes (01:00 UTC), each end
+// on the clock at its own instant: a rise at 01:30 UTC on 28 March 2027 reads
+// 02:30 summer time, and an hour of twilight before it began at 00:30 GMT, not
+// at 01:30, a reading the clock skips that day; a rise at 01:40 UTC on 31 October
+// reads 01:40 GMT, its twilight beginning at 01:40 summer time, the first pass.
+TEST(Twilight, EachEndOnTheHomesClockAtItsInstant) {
+  const TPcZone pc("Europe/London");
+  SetHomeClock({}); // the PC's clock is the home's
+  struct {
+    QDate Date;
+    QDateTime Rise, Set;
+    double RiseHours, SetHours;
+    const char *Text;
+  } const cases[] = {
+      {QDate(2027, 3, 28), QDateTime(QDate(2027, 3, 28), QTime(1, 30), Qt::UTC),
+       QDateTime(QDate(2027, 3, 28), QTime(18, 0), Qt::UTC), 2.5, 19, "Twilight: 00:30, 20:00"},
+      {QDate(2027, 10, 31), QDateTime(QDate(2027, 10, 31), QTime(1, 40), Qt::UTC),
+       QDateTime(QDate(2027, 10, 31), QTime(16, 30), Qt::UTC), 1 + 40 / 60.0, 16.5,
+       "Twilight: 01:40, 17:30"},
+      // No instants: the clock hours as given.
+      {QDate(2027, 3, 28), QDateTime(), QDateTime(), 2.5, 19, "Twilight: 01:30, 20:00"},
+  };
+  for (const auto &c : cases) {
+    const TTwilightTimes t =
+        TwilightTimesOnHomeClock(c.Date, c.Rise, c.Set, c.RiseHours, c.SetHours, 1.0, true);
+    EXPECT_EQ(DayViewTwilightText(t).toStdString(), c.Text);
+  }
+  // The fractions are the clock's.
+  const TTwilightTimes spring =
+      TwilightTimesOnHomeClock(cases[0].Date, cases[0].Rise, cases[0].Set, 2.5, 19, 1.0, true);
+  EXPECT_NEAR(spring.StartFraction, 0.5 / 24, 1e-9);
+  EXPECT_NEAR(spring.EndFraction, 20.0 / 24, 1e-9);
 }
 
 TEST(Numbers, EquationOfTimeAndDistances) {

@@ -5,6 +5,7 @@
 #include "printing/layouts/YearCalendar.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,28 @@ TEST(MonthWithPlanets, DayLineFromTheAstronomyObject) {
     EXPECT_TRUE(line.contains(" R: " + day.Rise.Shown.toString(format) +
                               " T: " + day.Transit.Shown.toString(format)))
         << line.toStdString();
+  }
+}
+
+// On the day London's clock goes forward the method's day by the date's first
+// offset runs an hour into the next date: Uranus's set at 00:35 summer time on
+// the 29th is that date's, and the 28th's line has none.
+TEST(MonthWithPlanets, AnEventOnTheDateItsClockShows) {
+  const QTimeZone london("Europe/London");
+  ASSERT_TRUE(london.isValid());
+  const TClockAt onLondon = [&](const QDateTime &utc) { return utc.toTimeZone(london); };
+  const int uranus = 5;
+  const struct {
+    QDate Date;
+    const char *Set;
+  } days[] = {{QDate(2027, 3, 28), " S: N/A "}, {QDate(2027, 3, 29), " S: 00:35 "}};
+  for (const auto &d : days) {
+    TAstronomy astronomy;
+    std::vector<std::pair<QDate, QTime>> calls;
+    const QDateTime dayStart = QDateTime(d.Date, QTime(0, 0), london);
+    const QString line =
+        PlanetDayLine(astronomy, uranus, dayStart, onLondon, true, MomentSetter(astronomy, calls));
+    EXPECT_TRUE(line.contains(QString::fromLatin1(d.Set))) << line.toStdString();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/LibraryAstroEntries.h"
 #include "astronomy/RealTimeTexts.h"
+#include "astronomy/moon.h"
 #include "platform/HomeClock.h"
 #include "platform/KeyState.h"
 #include "support/CalendarPageControls.h"
@@ -635,10 +636,11 @@ TEST_F(RealTimeTest, KeptEclipseLinesFollowTheDayTheZoneAndTheClock) {
     const QDate homeDay = HomeTimeOf(step.at).date();
     const TDateTime today = EncodeDate(homeDay.year(), homeDay.month(), homeDay.day());
     for (const bool solar : {true, false}) {
+      // Each eclipse on the home's clock in force at its moment.
       const QString expected = EclipseText(
           solar,
-          FindComingEclipse(solar, today, home.HomeTimeZone, Form->ShownYearDaylight.StartDay,
-                            Form->ShownYearDaylight.EndDay, home.DaylightType),
+          FindComingEclipse(solar, today, &HomeClockTimeAt,
+                            [](TDateTime &t, bool isSolar) { return NextEclipse(t, isSolar); }),
           step.use24Hour);
       EXPECT_EQ((solar ? AstroLine("SolarEclipseLabel") : AstroLine("LunarEclipseLabel"))
                     ->text()

@@ -53,6 +53,9 @@ QString PlanetDayLine(TAstronomy &astronomy, int planet, const QDateTime &daySta
   setMoment(dayStart.date(), dayStart.time());
   const TPlanetDay day = PlanetDayEvents(astronomy, planet, dayStart, clockAt);
   const auto clock = [use24Hour](const TPlanetDayEvent &e) {
+    // An event of the next date is shown there, not here.
+    if (!e.OnDate)
+      return QStringLiteral("N/A");
     return ClockText(e.Shown.msecsSinceStartOfDay() / 86400000.0, use24Hour);
   };
   const QString altitude =
