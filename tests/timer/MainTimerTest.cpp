@@ -5,6 +5,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/HomeClock.h"
+#include "platform/SecondTimer.h"
 #include "support/CalendarPageControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
 
@@ -90,14 +92,20 @@ TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
   double wakesPerSecond = 0;
   std::string timers;
   for (QObject *object : objects) {
-    // A one-off call later (a deferred step after the show) does not come back.
+    // A one-off call later (a deferred step after the show) does not come back;
+    // the tick's own timer does, planned afresh for each second's start, so it
+    // wakes the program once a second whatever wait is left this time.
     const auto *single = qobject_cast<QTimer *>(object);
-    if ((single && single->isSingleShot()) ||
-        qstrcmp(object->metaObject()->className(), "QSingleShotTimer") == 0)
+    const bool tick = object == Form->Timer1;
+    if (!tick && ((single && single->isSingleShot()) ||
+                  qstrcmp(object->metaObject()->className(), "QSingleShotTimer") == 0))
       continue;
     for (const QAbstractEventDispatcher::TimerInfo &timer :
          QAbstractEventDispatcher::instance()->registeredTimers(object)) {
-      wakesPerSecond += timer.interval > 0 ? 1000.0 / timer.interval : 1e9;
+      if (tick) {
+        EXPECT_LE(timer.interval, 1000 + kTickLateMs) << "the tick waits past its second";
+      }
+      wakesPerSecond += tick ? 1.0 : timer.interval > 0 ? 1000.0 / timer.interval : 1e9;
       timers += " " + object->objectName().toStdString() + "(" + object->metaObject()->className() +
                 ", " + std::to_string(timer.interval) + " ms)";
     }
@@ -110,6 +118,40 @@ TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
     TickAt(10, 0, second);
     EXPECT_LE(PcZoneReadCount() - before, 1) << "second " << second;
   }
+}
+
+// Each tick is planned for just after the start of the next whole second of the
+// PC clock, as it reads when the tick's timer starts or fires: a tick that comes
+// late, or a clock set meanwhile, shows no second twice and skips none.
+TEST_F(TimerTest, TheTickLandsOnEachSecondsStart) {
+  CreateAt(On(kSaturday, 10, 0, 0, 980));
+  Form->Timer1->stop();
+  Form->Timer1->start(); // as the program starts it once the creation is done
+  ASSERT_TRUE(Form->Timer1->isActive());
+  EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(Form->Timer1->interval(), 20 + kTickLateMs);
+
+  const struct {
+    const char *Name;
+    QDateTime Reading; // the clock when the timer fires
+    int Planned;       // the next wait, ms
+  } firings[] = {
+      {"the clock set a second on, near its end", On(kSaturday, 10, 0, 1, 999), 1 + kTickLateMs},
+      {"the clock set back", On(kSaturday, 9, 59, 59, 990), 10 + kTickLateMs},
+      {"on the second's start", On(kSaturday, 10, 0, 0), 1000 + kTickLateMs},
+  };
+  for (const auto &firing : firings) {
+    SCOPED_TRACE(firing.Name);
+    Clock.Set(firing.Reading);
+    QSignalSpy fired(Form->Timer1, &QTimer::timeout);
+    ASSERT_TRUE(fired.wait(5000)) << "the tick did not come";
+    EXPECT_TRUE(Form->Timer1->isActive());
+    EXPECT_EQ(Form->Timer1->interval(), firing.Planned);
+  }
+  // Stopped, as every end stops it, it stays stopped.
+  Form->StopTimers();
+  Settle();
+  EXPECT_FALSE(Form->Timer1->isActive());
 }
 
 TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {
