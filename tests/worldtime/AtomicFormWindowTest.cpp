@@ -522,7 +522,7 @@ TEST_F(AtomicFormTest, AClickOnAGreyedButtonDuringTheWaitDoesNothing) {
   TResponder server([&clicked](const QByteArray &request) {
     for (int waited = 0; !clicked && waited < 10000; waited += 10)
       QThread::msleep(10);
-    QThread::msleep(300);
+    QThread::msleep(500);
     return Server(1.5)(request);
   });
   TSNTPSend::DefaultPort = server.Port;
@@ -597,14 +597,14 @@ TEST_F(AtomicFormTest, AClickOnAGreyedButtonDuringTheWaitDoesNothing) {
     if (++beats == 1)
       for (QPushButton *button : {atomic.BitBtn2, atomic.BitBtn2, atomic.BitBtn1})
         mouse.Click(button->mapToGlobal(button->rect().center()));
-    else if (beats == 15)
+    else if (beats == 25)
       service.Answer();
   });
   during.start(20);
   atomic.BitBtn2Click();
   during.stop();
   Settle(500);
-  EXPECT_GE(beats, 15);
+  EXPECT_GE(beats, 25);
   EXPECT_EQ(service.Calls().size(), 1) << service.Calls().join(" | ").toStdString();
   EXPECT_EQ(server.Requests, 4);
   SetClockSetter(&Setter);
