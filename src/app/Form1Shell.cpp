@@ -20,9 +20,10 @@
 #include <utility>
 
 void TForm1::CreateShell() {
-  Timer1 = new QTimer(this);
+  // Each tick lands just after a second's start, so the clocks it shows move one
+  // second at every tick.
+  Timer1 = new TSecondTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(1000);
   // The clock faces tick with the window: one wake-up a second for all of them.
   TFenwelAnalogClock::SetTicker(Timer1);
   Timer2 = new QTimer(this);

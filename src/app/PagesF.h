@@ -8,6 +8,7 @@
 #include "calendar/DayCell.h"
 #include "calendar/ShownDate.h"
 #include "organiser/Form1OrganiserTypes.h"
+#include "platform/SecondTimer.h"
 #include "platform/Tray.h"
 #include "printing/ReportTable.h"
 #include "printing/layouts/ReportFrame.h"

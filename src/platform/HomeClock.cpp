@@ -36,7 +36,6 @@ struct TPcOffsetOfSecond {
   int Offset = 0;
 };
 TPcOffsetOfSecond gPcOffsetOfSecond;
-int gPcZoneReads = 0;
 
 int PcUtcOffsetOfSecond(const QDateTime &utc) {
   const qint64 second = utc.toSecsSinceEpoch();
@@ -44,7 +43,6 @@ int PcUtcOffsetOfSecond(const QDateTime &utc) {
   const std::string zone = named ? std::string("=") + named : std::string();
   if (second == gPcOffsetOfSecond.Second && zone == gPcOffsetOfSecond.Zone)
     return gPcOffsetOfSecond.Offset;
-  ++gPcZoneReads;
   // tzset looks at the zone again (a change of the PC's zone is seen within a
   // second); localtime_r then works from what it found.
   tzset();
@@ -65,10 +63,6 @@ QDateTime OnHomeClock(const QDateTime &utc) {
   return utc.toOffsetFromUtc(gHomeOffset(utc).Total);
 }
 } // namespace
-
-int PcZoneReadCount() {
-  return gPcZoneReads;
-}
 
 void ForgetPcZoneReading() {
   gPcOffsetOfSecond = {};

@@ -45,9 +45,6 @@ QDateTime HomeNow();
 QDate HomeToday();
 // The same as HomeNow() for any clock reading.
 QDateTime HomeTimeOf(const QDateTime &reading);
-// How often the PC's zone has been read for the present since the program
-// started: once for each new second asked about, however many readers ask.
-int PcZoneReadCount();
 // The next reading of the present reads the PC's zone again (after the program
 // changed it).
 void ForgetPcZoneReading();

@@ -46,12 +46,20 @@ void TRssPage::ConnectRSSPage() {
 // The download's wait keeps taking input, so a key or a click can ask for a feed
 // while another download (or a time query) runs: it starts nothing, the list goes
 // back to the feed that is shown, and the user is told. True when that was so.
-bool TRssPage::RefusedWhileDownloading(const QString &what) {
+bool TRssPage::RefusedWhileDownloading(int index) {
   if (!NetworkWaitRunning())
     return false;
   if (ComboBox10 && ShownIndex >= 0 && ShownIndex < ComboBox10->count()) {
     const QSignalBlocker quiet(ComboBox10);
     ComboBox10->setCurrentIndex(ShownIndex);
+  }
+  const QString what = index >= 0 && index < kRssBlogEntries && RssState
+                           ? Quoted(RssState->Blogs[std::size_t(index)].Name)
+                           : QStringLiteral("the first feed");
+  // The feed asked for is the one on its way: nothing is lost by waiting.
+  if (index >= 0 && index == LoadingIndex) {
+    Say(QStringLiteral("%1 is still downloading: its headlines show once it has come.").arg(what));
+    return true;
   }
   Say((DownloadInProgress() ? QStringLiteral("Another download is still running: %1 was not "
                                              "downloaded. Try again once that download has "
@@ -75,7 +83,7 @@ void TRssPage::Say(const QString &text) {
 void TRssPage::BitBtn18Click() {
   // The online tasks load the feeds into a page that may not be made yet.
   EnsurePageBuilt(Form, TForm1::RSSPage);
-  if (RefusedWhileDownloading(QStringLiteral("the first feed")))
+  if (RefusedWhileDownloading(-1))
     return;
   RssFeedListLoaded = true;
   ComboBox10->setMaxVisibleItems(26);
@@ -100,7 +108,7 @@ void TRssPage::ComboBox10Change() {
   if (!RssState || index < 0 || index >= kRssBlogEntries)
     return;
   const TRssBlog &blog = RssState->Blogs[std::size_t(index)];
-  if (RefusedWhileDownloading(Quoted(blog.Name)))
+  if (RefusedWhileDownloading(index))
     return;
   ShownIndex = index;
   CurrentFeedAddress = blog.Address;
@@ -118,12 +126,21 @@ void TRssPage::RSSRefreshClick() {
   // The feed is held here: what the user chooses while it downloads must not
   // change whose failure is logged.
   const QString address = CurrentFeedAddress;
-  if (ShownIndex >= 0 && ShownIndex < kRssBlogEntries &&
-      RefusedWhileDownloading(Quoted(RssState->Blogs[std::size_t(ShownIndex)].Name)))
+  if (ShownIndex >= 0 && ShownIndex < kRssBlogEntries && RefusedWhileDownloading(ShownIndex))
     return;
   const auto fail = [this](const QString &text) { Say(text); };
   const QString temp = Form.ProgramFolder + QStringLiteral("temp.qzpheadlines.xml");
-  if (!DownloadUrlToFile(address, temp)) {
+  bool downloaded = false;
+  {
+    // Which feed is on its way, for as long as its download waits.
+    LoadingIndex = ShownIndex;
+    const struct TLoading {
+      int &Index;
+      ~TLoading() { Index = -1; }
+    } loading{LoadingIndex};
+    downloaded = DownloadUrlToFile(address, temp);
+  }
+  if (!downloaded) {
     // The download's own reason, as the rates give theirs, also in the error log;
     // the plea to connect only where there is no connection at all.
     const QString why = QStringLiteral("RSS feed not downloaded: ") + LastDownloadError();

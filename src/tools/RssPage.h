@@ -36,8 +36,10 @@ private:
   void ConnectRSSPage();
   // Tells the user (a box, or the page's line while quiet).
   void Say(const QString &text);
-  // True (and the user told) when another download runs: `what` was not loaded.
-  bool RefusedWhileDownloading(const QString &what);
+  // True (and the user told) when another download or a time query runs: the
+  // feed of list entry `index` (-1: the first feed, with the list) was not
+  // loaded, or, when it is the feed on its way, it is still coming.
+  bool RefusedWhileDownloading(int index);
 
   TForm1 &Form;
   // The feed list has been loaded this run (the window held it).
@@ -52,5 +54,7 @@ private:
   QString CurrentFeedAddress;
   // The list entry whose feed the page shows (or is loading).
   int ShownIndex = -1;
+  // The list entry whose feed is downloading now (-1: none).
+  int LoadingIndex = -1;
   bool RssQuiet = false;
 };

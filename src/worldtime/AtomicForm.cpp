@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace {
 // Public servers offered when TIMESERVER.TXT is missing.
@@ -197,6 +198,13 @@ TAtomicForm::TQueryGuard::TQueryGuard(TAtomicForm &form)
 
 TAtomicForm::TQueryGuard::~TQueryGuard() {
   QGuiApplication::restoreOverrideCursor();
+  // The wait held the user's input back. What was given meanwhile is delivered
+  // now, while the buttons are still off as the user saw them: a click on a
+  // greyed Show Time or Set Time does nothing, not another query after this one.
+  // A window never shown (the scheduled synchronisation's) had no buttons to
+  // click; and no handler runs while an error unwinds.
+  if (Form.isVisible() && std::uncaught_exceptions() == 0)
+    QCoreApplication::processEvents();
   Form.BitBtn1->setEnabled(Enabled1);
   Form.BitBtn2->setEnabled(Enabled2);
 }

@@ -21,8 +21,8 @@ namespace {
 const QDate kSaturday(2024, 3, 2);
 const QDate kSunday(2024, 3, 3);
 
-QDateTime On(const QDate &date, int h, int m, int s) {
-  return QDateTime(date, QTime(h, m, s));
+QDateTime On(const QDate &date, int h, int m, int s, int ms = 0) {
+  return QDateTime(date, QTime(h, m, s, ms));
 }
 
 QTime TimeOf(const TAlarmSlot &a) {
@@ -277,19 +277,20 @@ TEST_F(TimerTest, TheRunningTimerKeepsTickingWhileItsAlarmBoxWaits) {
   CreateAt(On(kSaturday, 7, 29, 58));
   SetSlot(1, false, true, QTime(7, 30, 0));
   TickAt(7, 29, 59);
-  Clock.Set(On(kSaturday, 7, 30, 0));
+  // Late in each second: the running timer's ticks, planned for each second's
+  // start by this clock, come 25 ms apart.
+  Clock.Set(On(kSaturday, 7, 30, 0, 980));
   QString clockInsideTheBox;
   QEventLoop program;
   Captioned.WhileOpen = [&] {
     // The box's own message loop, a little later on the clock.
-    Clock.Set(On(kSaturday, 7, 30, 5));
+    Clock.Set(On(kSaturday, 7, 30, 5, 980));
     QEventLoop box;
     QTimer::singleShot(300, &box, &QEventLoop::quit);
     box.exec();
     clockInsideTheBox = Label489(*Form)->text();
     program.quit();
   };
-  Form->Timer1->setInterval(20);
   Form->Timer1->start();
   QTimer::singleShot(5000, &program, &QEventLoop::quit);
   program.exec();

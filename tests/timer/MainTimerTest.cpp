@@ -5,6 +5,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/EventsPage.h"
 #include "platform/HomeClock.h"
+#include "platform/SecondTimer.h"
 #include "support/CalendarPageControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/OrganiserPageControls.h"
@@ -13,12 +14,19 @@
 #include <QAbstractEventDispatcher>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include <string>
+
+#include <unistd.h>
 
 using namespace CalendarControls;
 using namespace OptionsControls;
@@ -31,6 +39,54 @@ const QDate kElsewhere(2024, 3, 10);
 
 QDateTime On(const QDate &date, int h, int m, int s, int ms = 0) {
   return QDateTime(date, QTime(h, m, s, ms));
+}
+
+// A clock that stands still at an instant and reads as the system's clock does:
+// its local reading through the zone, its UTC one without.
+class TUtcClock : public TClock {
+public:
+  explicit TUtcClock(const QDateTime &utc) : Utc(utc) {}
+  QDateTime Now() const override { return Utc.toLocalTime(); }
+  QDateTime NowUtc() const override { return Utc; }
+  QDateTime Utc;
+};
+
+// The ticks the traced run makes.
+constexpr int kTracedTicks = 5;
+
+// Marks a moment in a trace of this process's system calls: it asks for a file
+// that no one has, and the trace records the name.
+void MarkTrace(const QString &what) {
+  const QByteArray name = "/veltrano-trace-mark/" + what.toUtf8();
+  (void)access(name.constData(), F_OK);
+}
+
+// The looks at the zone's files in an strace log (one system call a line),
+// gathered by the mark before them up to the next "end" mark.
+using TZoneLooks = QMap<QString, QStringList>;
+TZoneLooks ZoneLooksBetweenMarks(const QByteArray &log) {
+  static const QByteArray kMark = "\"/veltrano-trace-mark/";
+  QByteArray zoneFolder = qgetenv("TZDIR");
+  if (zoneFolder.isEmpty())
+    zoneFolder = "/zoneinfo";
+  TZoneLooks looks;
+  QString current;
+  for (const QByteArray &line : log.split('\n')) {
+    const qsizetype mark = line.indexOf(kMark);
+    if (mark >= 0) {
+      const qsizetype from = mark + kMark.size();
+      current = QString::fromUtf8(line.mid(from, line.indexOf('"', from) - from));
+      if (current == QLatin1String("end"))
+        current.clear();
+      else
+        looks[current];
+      continue;
+    }
+    if (!current.isEmpty() && (line.contains("\"/etc/localtime\"") ||
+                               line.contains("\"/etc/timezone\"") || line.contains(zoneFolder)))
+      looks[current] << QString::fromUtf8(line);
+  }
+  return looks;
 }
 } // namespace
 
@@ -68,7 +124,10 @@ TEST_F(TimerTest, ClockTextsEverySecondMinuteTextsOnANewMinute) {
 
 // At rest the program wakes once a second, for its tick, whatever pages it has
 // made (the Clocks page's eight faces among them), and each tick reads the PC's
-// zone once however many of its steps ask the time.
+// zone once at most however many of its steps ask the time. The reads counted
+// are the process's own look-ups of the zone's files, as its system calls show
+// them (a run of this test binary under strace), so that a read by any path is
+// seen: the C library's, the toolkit's, the program's own.
 TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
   CreateAt(On(kSaturday, 10, 0, 0));
   for (int page = 0; page < TForm1::PageCount; ++page)
@@ -90,14 +149,20 @@ TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
   double wakesPerSecond = 0;
   std::string timers;
   for (QObject *object : objects) {
-    // A one-off call later (a deferred step after the show) does not come back.
+    // A one-off call later (a deferred step after the show) does not come back;
+    // the tick's own timer does, planned afresh for each second's start, so it
+    // wakes the program once a second whatever wait is left this time.
     const auto *single = qobject_cast<QTimer *>(object);
-    if ((single && single->isSingleShot()) ||
-        qstrcmp(object->metaObject()->className(), "QSingleShotTimer") == 0)
+    const bool tick = object == Form->Timer1;
+    if (!tick && ((single && single->isSingleShot()) ||
+                  qstrcmp(object->metaObject()->className(), "QSingleShotTimer") == 0))
       continue;
     for (const QAbstractEventDispatcher::TimerInfo &timer :
          QAbstractEventDispatcher::instance()->registeredTimers(object)) {
-      wakesPerSecond += timer.interval > 0 ? 1000.0 / timer.interval : 1e9;
+      if (tick) {
+        EXPECT_LE(timer.interval, 1000 + kTickLateMs) << "the tick waits past its second";
+      }
+      wakesPerSecond += tick ? 1.0 : timer.interval > 0 ? 1000.0 / timer.interval : 1e9;
       timers += " " + object->objectName().toStdString() + "(" + object->metaObject()->className() +
                 ", " + std::to_string(timer.interval) + " ms)";
     }
@@ -105,11 +170,106 @@ TEST_F(TimerTest, AtRestOneWakeUpAndOneReadOfTheZoneEachSecond) {
   EXPECT_LE(wakesPerSecond, 1.0 + 1e-9) << "timers:" << timers;
   EXPECT_TRUE(Form->Timer1->isActive());
 
-  for (int second = 1; second <= 5; ++second) {
-    const int before = PcZoneReadCount();
-    TickAt(10, 0, second);
-    EXPECT_LE(PcZoneReadCount() - before, 1) << "second " << second;
+  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+  ASSERT_FALSE(strace.isEmpty()) << "strace is not installed (scripts/install-deps installs it)";
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  const QString tracePath = work.filePath(QStringLiteral("calls.txt"));
+  QProcess traced;
+  traced.setProcessChannelMode(QProcess::MergedChannels);
+  traced.start(strace, {"-f", "-qq", "-e", "trace=%file", "-o", tracePath,
+                        QCoreApplication::applicationFilePath(),
+                        "--gtest_filter=TimerTest.DISABLED_TicksAtRestAsTraced",
+                        "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(traced.waitForFinished(240000));
+  const QByteArray out = traced.readAll();
+  ASSERT_TRUE(traced.exitStatus() == QProcess::NormalExit && traced.exitCode() == 0 &&
+              out.contains("[  PASSED  ] 1 test"))
+      << "the traced run failed (can this machine trace a process?):\n"
+      << out.right(3000).toStdString();
+  QFile trace(tracePath);
+  ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+  const TZoneLooks looks = ZoneLooksBetweenMarks(trace.readAll());
+  // The probe, a reading of local time by the toolkit, shows that the trace
+  // sees a look at the zone that takes another path than the tick's.
+  ASSERT_TRUE(looks.contains("probe"));
+  EXPECT_GE(looks.value("probe").size(), 1) << "the trace saw no look at the zone";
+  for (int second = 1; second <= kTracedTicks; ++second) {
+    const QString tick = QStringLiteral("tick %1").arg(second);
+    ASSERT_TRUE(looks.contains(tick)) << tick.toStdString() << " was not traced";
+    EXPECT_LE(looks.value(tick).size(), 1) << tick.toStdString() << ":\n"
+                                           << looks.value(tick).join("\n").toStdString();
   }
+}
+
+// The traced run of the test above: the ticks of a second at rest, each between
+// two marks in the trace, and the probe.
+TEST_F(TimerTest, DISABLED_TicksAtRestAsTraced) {
+  // The zone as most users have it: the system's, named by no TZ, which the C
+  // library looks up again at each reading of local time.
+  qunsetenv("TZ");
+  tzset();
+  CreateAt(On(kSaturday, 10, 0, 0));
+  for (int page = 0; page < TForm1::PageCount; ++page)
+    EnsurePageBuilt(*Form, page);
+  Form->show();
+  Settle();
+  // The PC keeps the home's zone: the tick takes the present from the PC's zone.
+  SetHomeClock({});
+  // A clock read as the system's is: its UTC reading without the zone.
+  TUtcClock utc(On(kSaturday, 10, 0, 0).toUTC());
+  SetClock(&utc);
+  Form->Timer1Timer();
+  Settle();
+  for (int second = 1; second <= kTracedTicks; ++second) {
+    // Late in the second: the tick's timer fires 15 ms after it starts.
+    utc.Utc = On(kSaturday, 10, 0, second, 990).toUTC();
+    Form->Timer1->start();
+    QSignalSpy fired(Form->Timer1, &QTimer::timeout);
+    MarkTrace(QStringLiteral("tick %1").arg(second));
+    ASSERT_TRUE(fired.wait(5000));
+    Form->Timer1->stop();
+    Settle(); // the tick's own work runs queued
+    MarkTrace(QStringLiteral("end"));
+  }
+  MarkTrace(QStringLiteral("probe"));
+  EXPECT_TRUE(QDateTime::currentDateTime().isValid());
+  MarkTrace(QStringLiteral("end"));
+  SetClock(&Clock);
+}
+
+// Each tick is planned for just after the start of the next whole second of the
+// PC clock, as it reads when the tick's timer starts or fires: a tick that comes
+// late, or a clock set meanwhile, shows no second twice and skips none.
+TEST_F(TimerTest, TheTickLandsOnEachSecondsStart) {
+  CreateAt(On(kSaturday, 10, 0, 0, 980));
+  Form->Timer1->stop();
+  Form->Timer1->start(); // as the program starts it once the creation is done
+  ASSERT_TRUE(Form->Timer1->isActive());
+  EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(Form->Timer1->interval(), 20 + kTickLateMs);
+
+  const struct {
+    const char *Name;
+    QDateTime Reading; // the clock when the timer fires
+    int Planned;       // the next wait, ms
+  } firings[] = {
+      {"the clock set a second on, near its end", On(kSaturday, 10, 0, 1, 999), 1 + kTickLateMs},
+      {"the clock set back", On(kSaturday, 9, 59, 59, 990), 10 + kTickLateMs},
+      {"on the second's start", On(kSaturday, 10, 0, 0), 1000 + kTickLateMs},
+  };
+  for (const auto &firing : firings) {
+    SCOPED_TRACE(firing.Name);
+    Clock.Set(firing.Reading);
+    QSignalSpy fired(Form->Timer1, &QTimer::timeout);
+    ASSERT_TRUE(fired.wait(5000)) << "the tick did not come";
+    EXPECT_TRUE(Form->Timer1->isActive());
+    EXPECT_EQ(Form->Timer1->interval(), firing.Planned);
+  }
+  // Stopped, as every end stops it, it stays stopped.
+  Form->StopTimers();
+  Settle();
+  EXPECT_FALSE(Form->Timer1->isActive());
 }
 
 TEST_F(TimerTest, JulianDayAndSystemLineOfTheMinute) {

@@ -363,6 +363,51 @@ TEST_F(RssPage, AFeedChosenDuringADownloadStartsNothing) {
   EXPECT_EQ(asked, (QStringList{"/none", "/atom", "/links"}));
 }
 
+// Refresh, or the same feed chosen again, while that feed downloads (for the
+// user or for the timer) starts nothing and says the feed is still coming, not
+// that it was not downloaded; another feed chosen meanwhile is still refused.
+TEST_F(RssPage, TheFeedAskedForAgainWhileItDownloadsIsStillComing) {
+  BitBtn18()->click();
+  ASSERT_EQ(Lv()->topLevelItemCount(), 29);
+  THttpAnswer late{200, Feed("rss40.xml"), {}, THttpAnswer::TMode::Delayed};
+  late.DelayMs = 1500;
+  Server.Serve("/none", late);
+  QStringList asked;
+  Server.OnRequest = [&](const QByteArray &path) { asked << QString::fromLatin1(path); };
+  const QString coming =
+      "\"Feed /none\" is still downloading: its headlines show once it has come.";
+  const QString refused = "Another download is still running: \"Feed /atom\" was not "
+                          "downloaded. Try again once that download has finished.";
+  for (const bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet ? "loaded by the timer" : "asked by the user");
+    asked.clear();
+    Dialogs.Shown.clear();
+    Form->Rss().SetQuiet(quiet);
+    // What the user was told last: a box, or the page's line for the timer.
+    const auto told = [&] {
+      if (quiet)
+        return fxLabel20()->text();
+      return Dialogs.Shown.isEmpty() ? QString() : Dialogs.Shown.takeLast().Text;
+    };
+    QStringList said;
+    QTimer::singleShot(300, Form.get(), [&] {
+      Form->Rss().RSSRefreshClick();
+      said << told();
+      Form->Rss().ComboBox10Change(); // the shown feed chosen again
+      said << told();
+      Choose(2);
+      said << told();
+    });
+    Choose(1);
+    Form->Rss().SetQuiet(false);
+    EXPECT_EQ(said.join("\n").toStdString(),
+              QStringList({coming, coming, refused}).join("\n").toStdString());
+    EXPECT_EQ(asked, QStringList{"/none"});
+    EXPECT_EQ(ComboBox10()->currentIndex(), 1);
+    EXPECT_EQ(Lv()->topLevelItemCount(), 29) << "the feed that came is shown";
+  }
+}
+
 TEST_F(RssPage, AMissingFeedListIsTheMissingFileReport) {
   QFile::remove(Folder.FilePath("Data/BLOGS.TXT"));
   Dialogs.Answer(TMsgResult::Ok);

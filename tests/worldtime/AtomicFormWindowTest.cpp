@@ -12,9 +12,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -452,6 +456,159 @@ TEST_F(AtomicFormTest, NoQueryRunsInsideAnother) {
   EXPECT_EQ(lines[lines.size() - 2], "NTP Server : 127.0.0.1");
   EXPECT_TRUE(lines.last().contains("|     1.50 |")) << lines.last().toStdString();
   EXPECT_TRUE(atomic.BitBtn1->isEnabled() && atomic.BitBtn2->isEnabled());
+}
+
+// Clicks on the X server, as a user's mouse makes them, through the XTest
+// extension on a connection of the test's own.
+class TFakeMouse {
+public:
+  TFakeMouse() : X11(QStringLiteral("X11"), 6), XTest(QStringLiteral("Xtst"), 6) {
+    Open = reinterpret_cast<OpenDisplay>(X11.resolve("XOpenDisplay"));
+    Close = reinterpret_cast<CloseDisplay>(X11.resolve("XCloseDisplay"));
+    Sync = reinterpret_cast<SyncDisplay>(X11.resolve("XSync"));
+    Move = reinterpret_cast<FakeMotion>(XTest.resolve("XTestFakeMotionEvent"));
+    Press = reinterpret_cast<FakeButton>(XTest.resolve("XTestFakeButtonEvent"));
+    if (Open && Close && Sync && Move && Press)
+      Display = Open(nullptr);
+  }
+  ~TFakeMouse() {
+    if (Display)
+      Close(Display);
+  }
+  TFakeMouse(const TFakeMouse &) = delete;
+  TFakeMouse &operator=(const TFakeMouse &) = delete;
+
+  bool Ready() const { return Display != nullptr; }
+  // A left click at a point of the screen; the server has taken it on return.
+  void Click(QPoint at) {
+    Move(Display, -1, at.x(), at.y(), 0);
+    Press(Display, 1, 1, 0);
+    Press(Display, 1, 0, 0);
+    Sync(Display, 0);
+  }
+
+private:
+  using OpenDisplay = void *(*)(const char *);
+  using CloseDisplay = int (*)(void *);
+  using SyncDisplay = int (*)(void *, int);
+  using FakeMotion = int (*)(void *, int, int, int, unsigned long);
+  using FakeButton = int (*)(void *, unsigned int, int, unsigned long);
+  QLibrary X11, XTest;
+  OpenDisplay Open = nullptr;
+  CloseDisplay Close = nullptr;
+  SyncDisplay Sync = nullptr;
+  FakeMotion Move = nullptr;
+  FakeButton Press = nullptr;
+  void *Display = nullptr;
+};
+
+// A click on a greyed Show Time or Set Time while the window waits for the
+// server does nothing, then or later: the wait holds the user's input back until
+// its end, and that input reaches the buttons while they are still off. Real
+// clicks on an X server (ctest runs it again under Xvfb): only the window
+// system's queue holds input as a user's mouse gives it.
+TEST_F(AtomicFormTest, AClickOnAGreyedButtonDuringTheWaitDoesNothing) {
+  if (QGuiApplication::platformName() != "xcb") {
+    ASSERT_FALSE(qEnvironmentVariableIsSet("VELTRANO_REQUIRE_X11"))
+        << "started on Xvfb but Qt runs on " << QGuiApplication::platformName().toStdString();
+    GTEST_SKIP() << "needs an X server (QT_QPA_PLATFORM=xcb, as under xvfb-run)";
+  }
+  TFakeMouse mouse;
+  if (!mouse.Ready())
+    GTEST_SKIP() << "the XTest extension (libxtst6) is not there to click";
+  // The server answers once the clicks are made, and a little later, so that
+  // the X server's events have reached the program inside the wait.
+  std::atomic<bool> clicked{false};
+  TResponder server([&clicked](const QByteArray &request) {
+    for (int waited = 0; !clicked && waited < 10000; waited += 10)
+      QThread::msleep(10);
+    QThread::msleep(500);
+    return Server(1.5)(request);
+  });
+  TSNTPSend::DefaultPort = server.Port;
+  ASSERT_EQ(Create(), -1);
+  Form->AtomicClock1Click();
+  TAtomicForm &atomic = *Form->AtomicForm;
+  atomic.ComboBox1->setEditText("127.0.0.1");
+  atomic.Client.TimeoutMs = 20000;
+  atomic.show();
+  for (int i = 0; i < 200 && !(atomic.windowHandle() && atomic.windowHandle()->isExposed()); ++i)
+    Settle(10);
+  ASSERT_TRUE(atomic.windowHandle()->isExposed());
+  Settle(100);
+
+  struct Row {
+    const char *Name;
+    void (TAtomicForm::*Press)();
+    size_t Settings; // clock settings the one press makes
+  } const rows[] = {
+      {"Show Time", &TAtomicForm::BitBtn1Click, 0},
+      {"Set Time", &TAtomicForm::BitBtn2Click, 1},
+  };
+  for (const Row &row : rows) {
+    SCOPED_TRACE(row.Name);
+    clicked = false;
+    const int requests = server.Requests;
+    Setter.Calls.clear();
+    bool greyed = false;
+    QTimer during;
+    QObject::connect(&during, &QTimer::timeout, [&] {
+      if (clicked || !atomic.Client.Querying())
+        return;
+      greyed = !atomic.BitBtn1->isEnabled() && !atomic.BitBtn2->isEnabled();
+      for (QPushButton *button : {atomic.BitBtn1, atomic.BitBtn2, atomic.BitBtn2})
+        mouse.Click(button->mapToGlobal(button->rect().center()));
+      clicked = true;
+    });
+    during.start(20);
+    (atomic.*row.Press)();
+    during.stop();
+    ASSERT_TRUE(clicked) << "the wait ended before the clicks";
+    EXPECT_TRUE(greyed);
+    // What the wait held back has arrived; a second query would have run now.
+    Settle(500);
+    EXPECT_EQ(server.Requests, requests + 1);
+    EXPECT_EQ(Setter.Calls.size(), row.Settings);
+    EXPECT_TRUE(atomic.BitBtn1->isEnabled() && atomic.BitBtn2->isEnabled());
+  }
+  // Once the wait is over, a click does what it says.
+  clicked = true;
+  mouse.Click(atomic.BitBtn1->mapToGlobal(atomic.BitBtn1->rect().center()));
+  for (int i = 0; i < 100 && server.Requests == 2; ++i)
+    Settle(20);
+  EXPECT_EQ(server.Requests, 3);
+
+  // Set Time while the time service waits for the user's password: the greyed
+  // Set Time clicked meanwhile asks for no second password.
+  TPrivateBus bus;
+  if (!bus.Started())
+    return; // no dbus-daemon: the wait for the server above stands for it
+  const QDBusConnection client = bus.Connect(QStringLiteral("program"));
+  SetTimeServiceBus(&client);
+  TSystemClockSetter system([](auto) { return false; }); // no right to set the clock
+  SetClockSetter(&system);
+  TFakeTimeService service(bus);
+  service.HoldAnswers(20000);
+  int beats = 0;
+  QTimer during;
+  QObject::connect(&during, &QTimer::timeout, [&] {
+    if (service.Waiting() == 0)
+      return;
+    if (++beats == 1)
+      for (QPushButton *button : {atomic.BitBtn2, atomic.BitBtn2, atomic.BitBtn1})
+        mouse.Click(button->mapToGlobal(button->rect().center()));
+    else if (beats == 25)
+      service.Answer();
+  });
+  during.start(20);
+  atomic.BitBtn2Click();
+  during.stop();
+  Settle(500);
+  EXPECT_GE(beats, 25);
+  EXPECT_EQ(service.Calls().size(), 1) << service.Calls().join(" | ").toStdString();
+  EXPECT_EQ(server.Requests, 4);
+  SetClockSetter(&Setter);
+  SetTimeServiceBus(nullptr);
 }
 
 // A server that sends a kiss-of-death is not asked again by the automatic
