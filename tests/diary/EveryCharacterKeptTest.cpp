@@ -322,6 +322,23 @@ TEST_F(EveryCharacterKept, WhatTheUserSeesAsOneCharacterIsKeptWholeAtTheLimit) {
   }
 }
 
+// A 255-character name in Hindi takes about 1,300 bytes, more than a line of the
+// contacts or an events scheme once kept: typed into the real boxes, it comes back
+// whole after a new start, and a paste past the limit is cut between whole
+// characters.
+TEST_F(EveryCharacterKept, LongHindiNamesComeBackWholeAfterANewStart) {
+  const QString hindi = LeftCharacters(QString::fromUtf8("नमस्ते दुनिया, क्षत्रिय ").repeated(255), 255);
+  ASSERT_GT(hindi.toUtf8().size(), 1200);
+  AddContact(hindi + QString::fromUtf8("कि"), hindi);
+  AddEvent(hindi, 14);
+  NewWindow();
+  EXPECT_TRUE(ContactRows().contains(hindi + ", x"));
+  ContactsControls::ContactsListBox(*Form)->setCurrentRow(0);
+  EXPECT_EQ(Raw(ContactsControls::MemoEdit(*Form)).toStdString(), hindi.toStdString());
+  EXPECT_TRUE(EventRows().contains(hindi));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
 // The rates' date is the user's short date in any locale. Under Bulgarian
 // ("2.03.24 г.") it is saved whole, not with "?", and read back after a new start.
 // The locale is the process's own, so the test runs in a child started in it.
@@ -456,12 +473,19 @@ TEST_F(EveryCharacterKept, TheQuotationEditorRefusesWhatItsRecordCannotHold) {
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains(QString::fromUtf8("\"α\"")));
   EXPECT_EQ(author->text(), shownAuthor);
+  // A character that shows as a blank is named by its code, so the message says
+  // which one it is.
+  author->insert(QString(QChar(0x202F)));
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_TRUE(Dialogs.Shown[2].Text.startsWith(QStringLiteral("The character U+202F cannot")))
+      << Dialogs.Shown[2].Text.toStdString();
+  EXPECT_EQ(author->text(), shownAuthor);
   // What it can hold is taken, a no-break space as one.
   TypeCharacters(author, QString::fromUtf8("é€"));
   EXPECT_EQ(author->text(), shownAuthor + QString::fromUtf8("é€"));
   text->moveCursor(QTextCursor::End);
   TypeCharacters(text, QString::fromUtf8("\u00A0!"));
-  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown.size(), 3);
 
   PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button20")->click(); // Save
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
