@@ -191,3 +191,23 @@ TEST(LongTextStores, ADamagedByteIsKeptThroughTheSaveOfAnotherEntry) {
       << schemeAfter.left(40).toHex().data();
   EXPECT_FALSE(schemeAfter.contains("\xEF\xBF\xBD"));
 }
+
+// Lines longer than any box writes (an outside editor's) are cut to their first
+// 255 characters, or at the byte bound inside one overlong character; either way
+// the bytes kept are the line's own, with no replacement character.
+TEST(LongTextStores, LinesPastWhatABoxWritesAreCutToTheirOwnBytes) {
+  const QTemporaryDir dir;
+  const QString hindi = Characters(QString::fromUtf8("नमस्ते दुनिया, क्षत्रिय "), 300);
+  const QString accents = QStringLiteral("a") + QString(20000, QChar(0x0301));
+  const QByteArray bytes =
+      QByteArray(kUtf8Mark, 3) + hindi.toUtf8() + "\r\n" + accents.toUtf8() + "\r\nnext\r\n";
+  QStringList lines;
+  ASSERT_TRUE(ReadBoundedLines(WriteBytes(dir, "long.txt", bytes), 10, lines));
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0].toStdString(), LeftCharacters(hindi, kEventFieldLength).toStdString());
+  EXPECT_FALSE(lines[1].contains(QChar::ReplacementCharacter));
+  const QByteArray kept = Utf8Encode(lines[1]);
+  EXPECT_EQ(kept.size(), kEventLineMaxBytes);
+  EXPECT_TRUE(accents.toUtf8().startsWith(kept));
+  EXPECT_EQ(lines[2], QStringLiteral("next"));
+}
