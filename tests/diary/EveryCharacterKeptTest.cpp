@@ -5,6 +5,7 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "calendar/QuotesRecord.h"
+#include "organiser/Contacts.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventScheme.h"
@@ -337,6 +338,38 @@ TEST_F(EveryCharacterKept, LongHindiNamesComeBackWholeAfterANewStart) {
   EXPECT_EQ(Raw(ContactsControls::MemoEdit(*Form)).toStdString(), hindi.toStdString());
   EXPECT_TRUE(EventRows().contains(hindi));
   EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// A contact saved by an older version may hold a character longer than a box now
+// takes (a letter under hundreds of accents). It is shown as it stands, without a
+// message, and an edit of another field writes it back unchanged.
+TEST_F(EveryCharacterKept, AStoredOverlongCharacterIsShownAndKeptAsItStands) {
+  const QString overlong = QStringLiteral("a") + QString(500, QChar(0x0301));
+  TContactTable table;
+  TContactRecord record;
+  record[cfSurname] = overlong;
+  record[cfChristianName] = QStringLiteral("x");
+  record[cfComments] = overlong;
+  record[cfType] = QStringLiteral("0");
+  table.Records = {record};
+  ASSERT_TRUE(WriteContactsFile(Real("Data\\CONTACTS.TXT"), table));
+  NewWindow();
+  ASSERT_EQ(ContactRows(), QStringList{overlong + ", x"});
+  using namespace ContactsControls;
+  ContactsListBox(*Form)->setCurrentRow(0);
+  EXPECT_TRUE(SurnameEdit(*Form)->text() == overlong);
+  EXPECT_TRUE(Raw(MemoEdit(*Form)) == overlong);
+  EditContactBut(*Form)->click();
+  ChristianNameEdit(*Form)->end(false);
+  TypeCharacters(ChristianNameEdit(*Form), "y");
+  NewContactBut(*Form)->click(); // Save Contact
+  EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.value(0).Text.toStdString();
+  TContactTable back;
+  ASSERT_TRUE(ReadContactsFile(Real("Data\\CONTACTS.TXT"), back).Found);
+  ASSERT_EQ(back.Records.size(), 1u);
+  EXPECT_TRUE(back.Records[0][cfSurname] == overlong);
+  EXPECT_TRUE(back.Records[0][cfComments] == overlong);
+  EXPECT_EQ(back.Records[0][cfChristianName], QStringLiteral("xy"));
 }
 
 // The rates' date is the user's short date in any locale. Under Bulgarian
