@@ -76,7 +76,8 @@ QString FirstOverlongCharacter(const QString &text, QTextBoundaryFinder &charact
     if (next <= start)
       break;
     const QStringView character = QStringView(text).sliced(start, next - start);
-    if (character.size() > kMaxCharacterBytes / 4 && Utf8Length(character) > kMaxCharacterBytes)
+    // A UTF-16 unit takes at most three bytes, so a short character needs no count.
+    if (character.size() > kMaxCharacterBytes / 3 && Utf8Length(character) > kMaxCharacterBytes)
       return character.toString();
     start = next;
     if (start >= end)
