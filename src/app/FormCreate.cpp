@@ -27,6 +27,8 @@
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayPage.h"
 #include "globe/GlobeLoading.h"
+#include "organiser/Contacts.h"
+#include "organiser/EventScheme.h"
 #include "organiser/OutLookTools.h"
 #include "platform/AtomicFile.h"
 #include "platform/BulkWriter.h"
@@ -557,17 +559,17 @@ constexpr TStartFileLimit kStartFileLimits[] = {
     {"Data\\Asia.TXT", 4 * kMegabyte},
     {"Data\\Australasia.TXT", 4 * kMegabyte},
     {"Data\\Caribbean.TXT", 4 * kMegabyte},
-    {"Data\\CONTACTS.TXT", 8 * kMegabyte},
-    {"Data\\Scheme601.TXT", 4 * kMegabyte},
-    {"Data\\Scheme602.TXT", 4 * kMegabyte},
-    {"Data\\Scheme603.TXT", 4 * kMegabyte},
-    {"Data\\Scheme604.TXT", 4 * kMegabyte},
-    {"Data\\Scheme605.TXT", 4 * kMegabyte},
-    {"Data\\Scheme606.TXT", 4 * kMegabyte},
-    {"Data\\Scheme607.TXT", 4 * kMegabyte},
-    {"Data\\Scheme608.TXT", 4 * kMegabyte},
-    {"Data\\Scheme609.TXT", 4 * kMegabyte},
-    {"Data\\Scheme610.TXT", 4 * kMegabyte},
+    {"Data\\CONTACTS.TXT", std::max(8 * kMegabyte, kContactsFileMaxBytes)},
+    {"Data\\Scheme601.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme602.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme603.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme604.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme605.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme606.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme607.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme608.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme609.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
+    {"Data\\Scheme610.TXT", std::max(4 * kMegabyte, kSchemeFileMaxBytes)},
 };
 } // namespace
 

@@ -8,6 +8,8 @@
 // 1 the count, line 2 empty, then per contact its 21 fields one per line and an
 // empty line.
 
+#include "platform/Cp1252.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +19,13 @@
 inline constexpr int kMaxContacts = 150;
 inline constexpr int kContactFieldCount = 21;
 inline constexpr int kContactFieldLength = 255;
+// The largest contacts file the program writes: every contact with every field at
+// its full length in characters of the most bytes a box lets one take, behind the
+// UTF-8 mark. The start never sets such a file aside as oversized.
+inline constexpr qint64 kContactsFileMaxBytes =
+    3 + 2 * 8 +
+    qint64{kMaxContacts} *
+        ((kContactFieldCount + 1) * (qint64{kContactFieldLength} * kMaxCharacterBytes + 2));
 
 enum TContactField : int {
   cfTitle = 0,

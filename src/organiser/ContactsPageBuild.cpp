@@ -142,6 +142,8 @@ void TContactsPage::BuildContactsPage() {
   field(EMail2Edit, "EMail2Edit", "E-Mail 2", b, top + 6 * row, 110);
   Label(page, "MemoEditLabel", QStringLiteral("Comments"), b, top + 7 * row + 3, 64, 16);
   MemoEdit = Place<QPlainTextEdit>(page, "MemoEdit", b + 66, top + 7 * row, 140, 46);
+  // The comments are one field of the file, as long as the others.
+  LimitCharacters(MemoEdit, kContactFieldLength);
   MemoEdit->setReadOnly(true);
   ContactTypeGroup = Place<QGroupBox>(page, "ContactTypeGroup", b, top + 9 * row, 206, 46);
   ContactTypeGroup->setTitle(QStringLiteral("Contact Type"));

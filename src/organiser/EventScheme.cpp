@@ -27,18 +27,19 @@ namespace {
 // characters are kept. Read in blocks and a line's bytes taken in one piece (every
 // date change reads the scheme), and no further than the block that holds the last
 // line wanted. A file that starts with the UTF-8 byte-order mark is UTF-8, any
-// other Windows-1252.
+// other Windows-1252; a byte after the mark that is no valid UTF-8 is kept as it
+// is (Utf8Decode), so a save of another entry writes it back unchanged.
 void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
-  // A UTF-8 character takes at most four bytes.
-  char current[4 * kEventFieldLength];
+  // A Windows-1252 character is one byte; a UTF-8 one at most kMaxCharacterBytes,
+  // the bound every box puts on a character, so a line a box took is kept whole
+  // (kEventLineMaxBytes).
   bool utf8 = false;
   qsizetype limit = kEventFieldLength; // bytes kept of a line
-  const auto decode = [&utf8](const char *bytes, qsizetype size) {
-    return utf8 ? LeftCharacters(QString::fromUtf8(bytes, size), kEventFieldLength)
-                : Cp1252Decode(QByteArray::fromRawData(bytes, size));
+  QByteArray current;
+  const auto decode = [&utf8](const QByteArray &bytes) {
+    return utf8 ? LeftCharacters(Utf8Decode(bytes), kEventFieldLength) : Cp1252Decode(bytes);
   };
   bool first = true;
-  qsizetype kept = 0;   // bytes of the unfinished line held in current
   bool inLine = false;  // bytes of an unfinished line were read
   bool afterCR = false; // the previous byte ended a line with CR
   char block[16 * 1024];
@@ -52,7 +53,7 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
       utf8 = StartsWithUtf8Mark(QByteArrayView(block, n));
       if (utf8) {
         i = 3;
-        limit = sizeof current;
+        limit = kEventLineMaxBytes;
       }
     }
     while (i < n && lines.size() < maxLines) {
@@ -68,23 +69,21 @@ void ReadLines(QIODevice &device, int maxLines, QStringList &lines) {
         ++end;
       if (end > i) {
         inLine = true;
-        const qint64 take = std::min<qint64>(end - i, limit - kept);
-        if (take > 0) {
-          std::memcpy(current + kept, block + i, static_cast<size_t>(take));
-          kept += take;
-        }
+        const qint64 take = std::min<qint64>(end - i, limit - current.size());
+        if (take > 0)
+          current.append(block + i, take);
       }
       if (end == n)
         break; // the line goes on in the next block
-      lines.append(decode(current, kept));
-      kept = 0;
+      lines.append(decode(current));
+      current.resize(0); // keeps its room for the next line
       inLine = false;
       afterCR = block[end] == '\r';
       i = end + 1;
     }
   }
   if (inLine && lines.size() < maxLines)
-    lines.append(decode(current, kept));
+    lines.append(decode(current));
 }
 
 void SchemeFromLines(const QStringList &lines, TSchemeFileContent &content) {

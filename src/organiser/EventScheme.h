@@ -7,6 +7,8 @@
 // by the events reader), line 2 the number of entries N, line 3 empty, then N
 // entries of eleven field lines and one empty line each, so 3 + 12N lines.
 
+#include "platform/Cp1252.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -79,6 +81,13 @@ struct TSchemeFileContent {
 // The most lines a scheme file is read for: version, count, a spare line and
 // twelve lines for each stored event.
 inline constexpr int kSchemeFileMaxLines = 3 + 12 * kMaxStoredEvents;
+// The most bytes of a line the reader keeps: kEventFieldLength characters of the
+// most bytes a box lets one take (a Windows-1252 character is one byte).
+inline constexpr qint64 kEventLineMaxBytes = qint64{kEventFieldLength} * kMaxCharacterBytes;
+// The largest scheme file the program writes: every line it is read for at full
+// length, behind the UTF-8 mark. The start never sets such a file aside as oversized.
+inline constexpr qint64 kSchemeFileMaxBytes =
+    3 + qint64{kSchemeFileMaxLines} * (kEventLineMaxBytes + 2);
 
 // Reads a scheme file. Missing when the file cannot be opened; the content is then
 // empty. Never reads more than the lines it needs, whatever the file holds.
@@ -103,8 +112,9 @@ private:
   std::unique_ptr<TSchemeFileContent> Kept = std::make_unique<TSchemeFileContent>();
 };
 
-// Reads at most maxLines lines of a Windows-1252 text file, each cut to
-// kEventFieldLength characters. False when the file cannot be opened.
+// Reads at most maxLines lines of a text file (UTF-8 after the byte-order mark,
+// else Windows-1252), each cut to kEventFieldLength characters; a line of that many
+// characters that a box took is read whole. False when the file cannot be opened.
 bool ReadBoundedLines(const QString &path, int maxLines, QStringList &lines);
 // The same reading of bytes held in memory.
 QStringList BoundedLinesOf(const QByteArray &bytes, int maxLines);

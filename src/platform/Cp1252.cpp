@@ -220,6 +220,24 @@ QStringList Characters(const QString &text) {
   return characters;
 }
 
+qsizetype Utf8Length(QStringView text) {
+  qsizetype bytes = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c < 0x80 || IsKeptByte(c)) {
+      bytes += 1;
+    } else if (c < 0x800) {
+      bytes += 2;
+    } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      bytes += 4;
+      ++i;
+    } else {
+      bytes += 3; // a lone surrogate takes at most the three of a replacement
+    }
+  }
+  return bytes;
+}
+
 QString Cp1252Decode(const QByteArray &bytes) {
   QString text(bytes.size(), Qt::Uninitialized);
   QChar *out = text.data();

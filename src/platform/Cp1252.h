@@ -95,3 +95,12 @@ qsizetype CharacterCount(const QString &text);
 QString LeftCharacters(const QString &text, qsizetype n);
 // Text split into its characters as CharacterCount counts them.
 QStringList Characters(const QString &text);
+
+// The most bytes one character (as CharacterCount counts them) may take in UTF-8.
+// Every emoji in use fits (a joined family with skin tones takes 41), and so does a
+// letter with twenty and more accents; a box refuses a longer character, so a text
+// of n characters never takes more than n * kMaxCharacterBytes bytes in a file,
+// and a reader bounded by that keeps whatever a box of n characters took.
+inline constexpr qsizetype kMaxCharacterBytes = 64;
+// The bytes text takes as Utf8Encode writes it, counted without writing it.
+qsizetype Utf8Length(QStringView text);

@@ -7,6 +7,7 @@
 #include "globe/Globe4.h"
 #include "globe/SundialPage.h"
 #include "globe/objects/Layers.h"
+#include "organiser/Contacts.h"
 #include "platform/UserCopy.h"
 #include "printing/ReportTable.h"
 #include "printing/ReportsPage.h"
@@ -146,7 +147,8 @@ TEST_F(CreationTest, AFileFarPastItsSizeIsSetAsideAndTheStartGoesOn) {
   const TCase cases[] = {
       {"Data\\TimeZones.TXT", 1 << 20},
       {"Data\\Memorised Locations.TXT", 4 << 20},
-      {"Data\\CONTACTS.TXT", 8 << 20},
+      // As large as the largest file the program writes, and no smaller.
+      {"Data\\CONTACTS.TXT", kContactsFileMaxBytes},
       {"tglobe.env", 4 << 20},
       {"TIMESERVER.TXT", 1 << 20},
       {"On This Day\\061 - 091 March\\062MAR02.TXT", 1 << 20}, // today's

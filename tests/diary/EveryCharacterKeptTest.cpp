@@ -5,6 +5,7 @@
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "calendar/QuotesRecord.h"
+#include "organiser/Contacts.h"
 #include "organiser/ContactsPage.h"
 #include "organiser/EventEditorPage.h"
 #include "organiser/EventScheme.h"
@@ -322,6 +323,55 @@ TEST_F(EveryCharacterKept, WhatTheUserSeesAsOneCharacterIsKeptWholeAtTheLimit) {
   }
 }
 
+// A 255-character name in Hindi takes about 1,300 bytes, more than a line of the
+// contacts or an events scheme once kept: typed into the real boxes, it comes back
+// whole after a new start, and a paste past the limit is cut between whole
+// characters.
+TEST_F(EveryCharacterKept, LongHindiNamesComeBackWholeAfterANewStart) {
+  const QString hindi = LeftCharacters(QString::fromUtf8("नमस्ते दुनिया, क्षत्रिय ").repeated(255), 255);
+  ASSERT_GT(hindi.toUtf8().size(), 1200);
+  AddContact(hindi + QString::fromUtf8("कि"), hindi);
+  AddEvent(hindi, 14);
+  NewWindow();
+  EXPECT_TRUE(ContactRows().contains(hindi + ", x"));
+  ContactsControls::ContactsListBox(*Form)->setCurrentRow(0);
+  EXPECT_EQ(Raw(ContactsControls::MemoEdit(*Form)).toStdString(), hindi.toStdString());
+  EXPECT_TRUE(EventRows().contains(hindi));
+  EXPECT_TRUE(Dialogs.Shown.isEmpty());
+}
+
+// A contact saved by an older version may hold a character longer than a box now
+// takes (a letter under hundreds of accents). It is shown as it stands, without a
+// message, and an edit of another field writes it back unchanged.
+TEST_F(EveryCharacterKept, AStoredOverlongCharacterIsShownAndKeptAsItStands) {
+  const QString overlong = QStringLiteral("a") + QString(500, QChar(0x0301));
+  TContactTable table;
+  TContactRecord record;
+  record[cfSurname] = overlong;
+  record[cfChristianName] = QStringLiteral("x");
+  record[cfComments] = overlong;
+  record[cfType] = QStringLiteral("0");
+  table.Records = {record};
+  ASSERT_TRUE(WriteContactsFile(Real("Data\\CONTACTS.TXT"), table));
+  NewWindow();
+  ASSERT_EQ(ContactRows(), QStringList{overlong + ", x"});
+  using namespace ContactsControls;
+  ContactsListBox(*Form)->setCurrentRow(0);
+  EXPECT_TRUE(SurnameEdit(*Form)->text() == overlong);
+  EXPECT_TRUE(Raw(MemoEdit(*Form)) == overlong);
+  EditContactBut(*Form)->click();
+  ChristianNameEdit(*Form)->end(false);
+  TypeCharacters(ChristianNameEdit(*Form), "y");
+  NewContactBut(*Form)->click(); // Save Contact
+  EXPECT_TRUE(Dialogs.Shown.isEmpty()) << Dialogs.Shown.value(0).Text.toStdString();
+  TContactTable back;
+  ASSERT_TRUE(ReadContactsFile(Real("Data\\CONTACTS.TXT"), back).Found);
+  ASSERT_EQ(back.Records.size(), 1u);
+  EXPECT_TRUE(back.Records[0][cfSurname] == overlong);
+  EXPECT_TRUE(back.Records[0][cfComments] == overlong);
+  EXPECT_EQ(back.Records[0][cfChristianName], QStringLiteral("xy"));
+}
+
 // The rates' date is the user's short date in any locale. Under Bulgarian
 // ("2.03.24 г.") it is saved whole, not with "?", and read back after a new start.
 // The locale is the process's own, so the test runs in a child started in it.
@@ -456,12 +506,19 @@ TEST_F(EveryCharacterKept, TheQuotationEditorRefusesWhatItsRecordCannotHold) {
   ASSERT_EQ(Dialogs.Shown.size(), 2);
   EXPECT_TRUE(Dialogs.Shown[1].Text.contains(QString::fromUtf8("\"α\"")));
   EXPECT_EQ(author->text(), shownAuthor);
+  // A character that shows as a blank is named by its code, so the message says
+  // which one it is.
+  author->insert(QString(QChar(0x202F)));
+  ASSERT_EQ(Dialogs.Shown.size(), 3);
+  EXPECT_TRUE(Dialogs.Shown[2].Text.startsWith(QStringLiteral("The character U+202F cannot")))
+      << Dialogs.Shown[2].Text.toStdString();
+  EXPECT_EQ(author->text(), shownAuthor);
   // What it can hold is taken, a no-break space as one.
   TypeCharacters(author, QString::fromUtf8("é€"));
   EXPECT_EQ(author->text(), shownAuthor + QString::fromUtf8("é€"));
   text->moveCursor(QTextCursor::End);
   TypeCharacters(text, QString::fromUtf8("\u00A0!"));
-  EXPECT_EQ(Dialogs.Shown.size(), 2);
+  EXPECT_EQ(Dialogs.Shown.size(), 3);
 
   PageControl<QPushButton>(*Form, TForm1::OnThisDayPage, "Button20")->click(); // Save
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
