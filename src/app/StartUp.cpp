@@ -163,14 +163,22 @@ int RunStartUp(int argc, char **argv) {
 
   // The program folder is settled and locked before anything is copied into it
   // or restored: a start that finds it held ends here, and runs on no other.
+  // Its waits, for another start or for the running program's answer, end at
+  // once on a signal, which then ends the start.
   TSingleInstance instance(ComputeProgramFolder());
+  instance.WatchForEnd(endSignals.WaitingDescriptor());
   switch (instance.TryLock()) {
   case TSingleInstance::TLock::Taken:
     break;
+  case TSingleInstance::TLock::Ended:
+    endSignals.ServeWaiting();
+    return 0;
   case TSingleInstance::TLock::HeldElsewhere:
-    if (!instance.AskToShow(10000))
+    if (!instance.AskToShow(10000)) {
+      endSignals.ServeWaiting();
       MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning,
                  TMsgButtons::Ok);
+    }
     return 0;
   case TSingleInstance::TLock::HeldByOtherAccount:
     MessageDlg(QString::fromLatin1(StartUpTexts::RunsUnderOtherAccount)
@@ -185,9 +193,14 @@ int RunStartUp(int argc, char **argv) {
         TMsgKind::Warning, TMsgButtons::Ok);
     return 0;
   case TSingleInstance::TLock::Refused:
-    MessageDlg(QString::fromLatin1(StartUpTexts::NotALockFile)
-                   .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat()),
-               TMsgKind::Warning, TMsgButtons::Ok);
+    MessageDlg(
+        instance.RemovableBy().isEmpty()
+            ? QString::fromLatin1(StartUpTexts::NotALockFile)
+                  .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat())
+            : QString::fromLatin1(StartUpTexts::LeftByOtherAccount)
+                  .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat(),
+                       instance.RemovableBy()),
+        TMsgKind::Warning, TMsgButtons::Ok);
     return 1;
   case TSingleInstance::TLock::CannotLock:
     // Unguarded, a second copy could write the same files at the same time.

@@ -100,4 +100,11 @@ inline constexpr char NotALockFile[] =
     "Veltrano keeps its lock file, which keeps a second copy from running, at\r\r%1\r\rbut "
     "%2 lies there, which Veltrano may not move aside. Delete or rename it, and start Veltrano "
     "again.";
+// %1: the file's full name; %2: what it is; %3: the account that left it, which
+// alone (besides an administrator) may delete it in that folder.
+inline constexpr char LeftByOtherAccount[] =
+    "Veltrano keeps its lock file, which keeps a second copy from running, at\r\r%1\r\rbut %2 "
+    "lies there, which your account may not delete in this folder. Start Veltrano once under "
+    "the account \"%3\" (it clears the file), or ask that account or an administrator to delete "
+    "it, and start Veltrano again.";
 } // namespace StartUpTexts
