@@ -10,6 +10,7 @@
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
 #include "organiser/AlarmDialogWindow.h"
+#include "platform/Accounts.h"
 #include "platform/BulkWriter.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -101,6 +102,20 @@ void EndTheStart(const QString &occasion) {
   CurrentProcessEnd().End(0);
 }
 
+// Whether root was started on folders of another account's, said when it was.
+// Run so, it would make that account's files root's, and that account could no
+// longer save its settings: every whole-file write replaces its file by a
+// rename under the writer's account.
+bool RefuseRootOnOtherAccountsFolder(const QStringList &folders) {
+  const std::optional<TOtherAccountsFolder> other = RootOnOtherAccountsFolder(folders);
+  if (!other)
+    return false;
+  MessageDlg(QString::fromLatin1(StartUpTexts::RootOnOtherAccountsFolders)
+                 .arg(other->Account, QDir::toNativeSeparators(other->Folder)),
+             TMsgKind::Warning, TMsgButtons::Ok);
+  return true;
+}
+
 // The session manager's end before the window handles it itself.
 class TQuitDuringStart : public QObject {
 protected:
@@ -153,6 +168,12 @@ int RunStartUp(int argc, char **argv) {
   SetHelpViewer(&ProgramHelpWindow());
   InstallPreviewWindow();
   SetApplicationTitle(QStringLiteral("Veltrano 2008"));
+
+  // Root started with another account's folders (sudo -E, su without "-") ends
+  // before it writes anything there: the key store first, the program folder
+  // once the lock says no program of that account runs on it.
+  if (RefuseRootOnOtherAccountsFolder({ConfigFolder(), DataHomeFolder()}))
+    return 1;
 
   // There is no relaunch on this system; the marker is reset on every start. On a
   // first start its key is made too: key and value go to the store in one save.
@@ -214,6 +235,8 @@ int RunStartUp(int argc, char **argv) {
   // lock and the channel away with the program. A signal that came while the
   // lock was taken ends the start here.
   endSignals.ServeWaiting();
+  if (RefuseRootOnOtherAccountsFolder({QFileInfo(instance.LockFileName()).path()}))
+    CurrentProcessEnd().End(1);
 
   const TStartKeyAction action = DecideStartKey(CurrentKeyState().StartKeys());
   if (action != TStartKeyAction::None) {

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/Accounts.h"
 #include "platform/ProcessEnd.h"
 #include "platform/TestPause.h"
 
@@ -21,7 +22,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -146,17 +146,6 @@ QByteArray HostName() {
 QByteArray LockText() {
   return QByteArray::number(qint64(::getpid())) + '\n' + ProcessName(::getpid()) + '\n' +
          HostName() + '\n' + MachineId() + '\n' + QSysInfo::bootUniqueId() + '\n';
-}
-
-// An account's name, or its number when the system has no name for it.
-QString AccountName(uid_t uid) {
-  struct passwd entry;
-  struct passwd *found = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name &&
-      *found->pw_name)
-    return QString::fromLocal8Bit(found->pw_name);
-  return QString::number(uid);
 }
 
 // Whether an flock that failed says only that the file system keeps none.
