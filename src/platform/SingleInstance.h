@@ -112,7 +112,7 @@ public:
   // runtime folder, /run/user/<user id>, the private temporary folder), as it
   // may have started with another environment; none is made. True when it
   // answered within timeoutMs; when no channel takes the call, false after two
-  // seconds at most.
+  // seconds at most; false at once when a request to end comes (WatchForEnd).
   bool AskToShow(int timeoutMs = 3000) const;
 
   // The socket's full name for the program folder, or empty when this user has
