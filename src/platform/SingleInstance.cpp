@@ -418,7 +418,8 @@ public:
     Held,
     Busy,    // another take-over holds it still
     Refused, // the companion is in the way: What, and Owner when it is another account's
-    NoGuard, // the file system keeps no flocks: nothing makes a take-over one step
+    NoGuard, // no flock to be had here (none on this file system, or none on a file
+             // opened only to read): nothing makes a take-over one step
     Failed,
     Ended // a request to end came meanwhile
   };
@@ -699,8 +700,8 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
       return refuse(lock + QStringLiteral(".rmlock"), guard.What, guard.Owner);
     case TGuard::TResult::NoGuard:
       return refuse(lock, QStringLiteral("a lock file that a program left when it ended, which "
-                                         "Veltrano cannot take over safely on this file system "
-                                         "(it keeps no file locks)"));
+                                         "Veltrano cannot take over safely here (this folder "
+                                         "gives no file lock that every start would take)"));
     case TGuard::TResult::Failed:
       return TLock::CannotLock;
     }
