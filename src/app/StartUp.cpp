@@ -10,6 +10,7 @@
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
 #include "organiser/AlarmDialogWindow.h"
+#include "platform/Accounts.h"
 #include "platform/BulkWriter.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
@@ -101,6 +102,20 @@ void EndTheStart(const QString &occasion) {
   CurrentProcessEnd().End(0);
 }
 
+// Whether root was started on folders of another account's, said when it was.
+// Run so, it would make that account's files root's, and that account could no
+// longer save its settings: every whole-file write replaces its file by a
+// rename under the writer's account.
+bool RefuseRootOnOtherAccountsFolder(const QStringList &folders) {
+  const std::optional<TOtherAccountsFolder> other = RootOnOtherAccountsFolder(folders);
+  if (!other)
+    return false;
+  MessageDlg(QString::fromLatin1(StartUpTexts::RootOnOtherAccountsFolders)
+                 .arg(other->Account, QDir::toNativeSeparators(other->Folder)),
+             TMsgKind::Warning, TMsgButtons::Ok);
+  return true;
+}
+
 // The session manager's end before the window handles it itself.
 class TQuitDuringStart : public QObject {
 protected:
@@ -154,6 +169,12 @@ int RunStartUp(int argc, char **argv) {
   InstallPreviewWindow();
   SetApplicationTitle(QStringLiteral("Veltrano 2008"));
 
+  // Root started with another account's folders (sudo -E, su without "-") ends
+  // before it writes anything there: the key store first, the program folder
+  // once the lock says no program of that account runs on it.
+  if (RefuseRootOnOtherAccountsFolder({ConfigFolder(), DataHomeFolder()}))
+    return 1;
+
   // There is no relaunch on this system; the marker is reset on every start. On a
   // first start its key is made too: key and value go to the store in one save.
   {
@@ -163,14 +184,22 @@ int RunStartUp(int argc, char **argv) {
 
   // The program folder is settled and locked before anything is copied into it
   // or restored: a start that finds it held ends here, and runs on no other.
+  // Its waits, for another start or for the running program's answer, end at
+  // once on a signal, which then ends the start.
   TSingleInstance instance(ComputeProgramFolder());
+  instance.WatchForEnd(endSignals.WaitingDescriptor());
   switch (instance.TryLock()) {
   case TSingleInstance::TLock::Taken:
     break;
+  case TSingleInstance::TLock::Ended:
+    endSignals.ServeWaiting();
+    return 0;
   case TSingleInstance::TLock::HeldElsewhere:
-    if (!instance.AskToShow(10000))
+    if (!instance.AskToShow(10000)) {
+      endSignals.ServeWaiting();
       MessageDlg(QString::fromLatin1(StartUpTexts::AlreadyRunning), TMsgKind::Warning,
                  TMsgButtons::Ok);
+    }
     return 0;
   case TSingleInstance::TLock::HeldByOtherAccount:
     MessageDlg(QString::fromLatin1(StartUpTexts::RunsUnderOtherAccount)
@@ -185,9 +214,14 @@ int RunStartUp(int argc, char **argv) {
         TMsgKind::Warning, TMsgButtons::Ok);
     return 0;
   case TSingleInstance::TLock::Refused:
-    MessageDlg(QString::fromLatin1(StartUpTexts::NotALockFile)
-                   .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat()),
-               TMsgKind::Warning, TMsgButtons::Ok);
+    MessageDlg(
+        instance.RemovableBy().isEmpty()
+            ? QString::fromLatin1(StartUpTexts::NotALockFile)
+                  .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat())
+            : QString::fromLatin1(StartUpTexts::LeftByOtherAccount)
+                  .arg(QDir::toNativeSeparators(instance.RefusedFile()), instance.RefusedWhat(),
+                       instance.RemovableBy()),
+        TMsgKind::Warning, TMsgButtons::Ok);
     return 1;
   case TSingleInstance::TLock::CannotLock:
     // Unguarded, a second copy could write the same files at the same time.
@@ -201,6 +235,8 @@ int RunStartUp(int argc, char **argv) {
   // lock and the channel away with the program. A signal that came while the
   // lock was taken ends the start here.
   endSignals.ServeWaiting();
+  if (RefuseRootOnOtherAccountsFolder({QFileInfo(instance.LockFileName()).path()}))
+    CurrentProcessEnd().End(1);
 
   const TStartKeyAction action = DecideStartKey(CurrentKeyState().StartKeys());
   if (action != TStartKeyAction::None) {

@@ -100,4 +100,18 @@ inline constexpr char NotALockFile[] =
     "Veltrano keeps its lock file, which keeps a second copy from running, at\r\r%1\r\rbut "
     "%2 lies there, which Veltrano may not move aside. Delete or rename it, and start Veltrano "
     "again.";
+// %1: the file's full name; %2: what it is; %3: the account that left it, which
+// alone (besides an administrator) may delete it in that folder.
+inline constexpr char LeftByOtherAccount[] =
+    "Veltrano keeps its lock file, which keeps a second copy from running, at\r\r%1\r\rbut %2 "
+    "lies there, which your account may not delete in this folder. Start Veltrano once under "
+    "the account \"%3\" (it clears the file), or ask that account or an administrator to delete "
+    "it, and start Veltrano again.";
+// %1: the account that owns the folder; %2: the folder.
+inline constexpr char RootOnOtherAccountsFolders[] =
+    "Veltrano was started as the administrator (root) on folders that belong to the account "
+    "\"%1\":\r\r%2\r\rRun so, it would make that account's files the administrator's, and "
+    "that account could no longer save its settings. Start Veltrano as \"%1\" (setting the "
+    "clock asks for the password when it needs it), or as root with root's own folders "
+    "(sudo -i, or su -).";
 } // namespace StartUpTexts

@@ -103,6 +103,10 @@ void TEndSignals::ServeWaiting() {
     Serve();
 }
 
+int TEndSignals::WaitingDescriptor() const {
+  return Owner ? gReadEnd : -1;
+}
+
 void TEndSignals::Serve() {
   unsigned char byte = 0;
   // The first signal waiting is served; the pipe is emptied so that a burst of

@@ -37,6 +37,9 @@ public:
   // Serves a signal that waits now, if any (OnSignal runs before it returns), for
   // the stretches of the start where no event loop runs.
   void ServeWaiting();
+  // The pipe's end that becomes readable when a signal waits, for a wait with no
+  // event loop to watch (a second start's); -1 when not installed.
+  int WaitingDescriptor() const;
 
 private:
   void Serve();

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/Accounts.h"
 #include "platform/ProcessEnd.h"
 #include "platform/TestPause.h"
 
@@ -19,13 +20,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <pwd.h>
+#include <optional>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 const QByteArray kShow = "show\n";
@@ -143,54 +148,80 @@ QByteArray LockText() {
          HostName() + '\n' + MachineId() + '\n' + QSysInfo::bootUniqueId() + '\n';
 }
 
-// An account's name, or its number when the system has no name for it.
-QString AccountName(uid_t uid) {
-  struct passwd entry;
-  struct passwd *found = nullptr;
-  char buffer[4096];
-  if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name &&
-      *found->pw_name)
-    return QString::fromLocal8Bit(found->pw_name);
-  return QString::number(uid);
-}
-
 // Whether an flock that failed says only that the file system keeps none.
 bool NoFlocksHere(int error) {
   return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
-// Makes a new lock file at path, flocked and written whole, readable by every
-// account that shares the folder (so that another's start can test its flock);
-// -1 with errno set when it cannot (EEXIST: something is there; EWOULDBLOCK:
-// it could not be flocked in time, and is gone again). madeText: what it holds.
-int CreateLockFile(const QString &path, QByteArray *madeText = nullptr) {
-  const QByteArray name = Native(path);
+// Waits up to ms, watching watch (a descriptor that becomes readable when the
+// start is asked to end; -1: none): true when that request came.
+bool EndCame(int watch, int ms = 0) {
+  if (watch < 0) {
+    if (ms > 0)
+      QThread::msleep(ms);
+    return false;
+  }
+  pollfd ready{watch, POLLIN, 0};
+  int n;
+  do
+    n = ::poll(&ready, 1, ms);
+  while (n < 0 && errno == EINTR); // the signal itself; its byte is in the pipe by now
+  return n > 0;
+}
+
+// Whether path names the very file that fd is open on.
+bool NamesFile(const QString &path, int fd) {
+  struct stat mine, there;
+  return ::fstat(fd, &mine) == 0 && ::lstat(Native(path).constData(), &there) == 0 &&
+         mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+}
+
+// A lock file made under a name of this process's own, not yet in place.
+struct TMadeLock {
+  int Fd = -1;
+  QString Name;
+  QByteArray Text;
+};
+
+// Makes a lock file for lock under a name of this process's own (".new-" and
+// its process id added), with its final mode, flocked and written whole: what
+// is put in place is then held and readable by every account from its first
+// moment, whatever the umask and however long this start is stopped before it
+// goes on. Fd -1 with errno set when it cannot (EWOULDBLOCK: it could not be
+// flocked in time; EINTR: a request to end came through watch). A start killed
+// meanwhile leaves the file under its own name only (RemoveDeadTakeOvers).
+TMadeLock MakeLockFile(const QString &lock, int watch) {
+  TMadeLock made;
+  made.Name = lock + QStringLiteral(".new-") + QString::number(::getpid());
+  const QByteArray name = Native(made.Name);
+  // Left by an earlier process of this number that was killed as it made it.
+  ::unlink(name.constData());
   const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0)
-    return -1;
-  ::fchmod(fd, 0644); // whatever the umask
-  // The process tests hold a start here to race another against its fresh lock.
+    return made;
+  // The process tests hold a start here to race others against it.
   PauseForTest("VELTRANO_TEST_LOCK_MADE_PAUSE", "made\n");
-  // Held for as long as this process runs. Another start's look holds a shared
-  // flock for a moment, so a refusal is tried again; a lock that stays refused
-  // is never run on. A file system without flocks has the process id alone to
-  // go by.
+  ::fchmod(fd, 0644); // whatever the umask
+  // Held for as long as this process runs. No other start knows the name yet;
+  // a look at it (a start of another computer's clearing what it takes for a
+  // dead start's file) holds a shared flock for a moment only, so a refusal is
+  // tried again. A file system without flocks has the process id alone to go by.
+  const auto fail = [&](int error) {
+    ::unlink(name.constData());
+    ::close(fd);
+    errno = error;
+    return made;
+  };
   QElapsedTimer tried;
   tried.start();
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     if (NoFlocksHere(error))
       break;
-    if ((error != EWOULDBLOCK && error != EINTR) || tried.elapsed() > kFlockRetryMs) {
-      struct stat mine, there;
-      if (::fstat(fd, &mine) == 0 && ::lstat(name.constData(), &there) == 0 &&
-          mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
-        ::unlink(name.constData());
-      ::close(fd);
-      errno = EWOULDBLOCK;
-      return -1;
-    }
-    QThread::msleep(5);
+    if ((error != EWOULDBLOCK && error != EINTR) || tried.elapsed() > kFlockRetryMs)
+      return fail(EWOULDBLOCK);
+    if (EndCame(watch, 5))
+      return fail(EINTR);
   }
   const QByteArray text = LockText();
   qsizetype written = 0;
@@ -198,19 +229,42 @@ int CreateLockFile(const QString &path, QByteArray *madeText = nullptr) {
     const ssize_t n = ::write(fd, text.constData() + written, size_t(text.size() - written));
     if (n < 0 && errno == EINTR)
       continue;
-    if (n <= 0) {
-      const int saved = n < 0 ? errno : ENOSPC;
-      ::unlink(name.constData());
-      ::close(fd);
-      errno = saved;
-      return -1;
-    }
+    if (n <= 0)
+      return fail(n < 0 ? errno : ENOSPC);
     written += n;
   }
   ::fdatasync(fd);
-  if (madeText)
-    *madeText = text;
-  return fd;
+  made.Fd = fd;
+  made.Text = text;
+  return made;
+}
+
+// Removes a made lock that was not put in place, or was replaced there.
+void Discard(TMadeLock &made) {
+  if (made.Fd < 0)
+    return;
+  if (NamesFile(made.Name, made.Fd))
+    ::unlink(Native(made.Name).constData());
+  ::close(made.Fd);
+  made.Fd = -1;
+}
+
+// Puts a made lock at lock only where nothing is: as a second name of the same
+// file, or where the file system has no such names by a rename that never
+// replaces. A plain rename would replace another start's lock made meanwhile,
+// and both would run. 0 when it is in place, else the errno (EEXIST: something
+// is there; ENOENT: the made file's name was removed meanwhile).
+int PutInPlace(const TMadeLock &made, const QString &lock) {
+  const QByteArray from = Native(made.Name), to = Native(lock);
+  if (::link(from.constData(), to.constData()) == 0) {
+    ::unlink(from.constData());
+    return 0;
+  }
+  if (errno == EEXIST || errno == ENOENT)
+    return errno;
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    return 0;
+  return errno;
 }
 
 enum class TFound {
@@ -348,24 +402,52 @@ bool SetAside(const QString &path, const TIdentity &seen) {
 }
 
 // The guard that makes every take-over and every end's removal one step: an
-// flock on the lock's companion, which is checked as the lock is before it is
-// opened. Never removed, so that two starts always lock the same file; made
-// readable by every account, and another account's is flocked read-only (an
-// flock needs no write access), so that no account's companion stops another's
-// start.
+// flock on the program folder itself, which every account that shares the
+// folder can take (it needs only a look into the folder), and one on the
+// lock's companion, which earlier versions took alone. The companion is
+// checked as the lock is before it is opened, never removed, so that two starts
+// always lock the same file, and made readable by every account; another
+// account's is flocked read-only (an flock needs no write access). One that this
+// account may not open (another's, made 0600 by an earlier version) is passed
+// over while the folder's flock is held, and refused where the file system
+// gives no flock on a folder: no take-over goes on without a guard that every
+// other take-over also takes.
 class TGuard {
 public:
-  enum class TResult { Held, Busy, Refused, Failed };
+  enum class TResult {
+    Held,
+    Busy,    // another take-over holds it still
+    Refused, // the companion is in the way: What, and Owner when it is another account's
+    NoGuard, // no flock to be had here (none on this file system, or none on a file
+             // opened only to read): nothing makes a take-over one step
+    Failed,
+    Ended // a request to end came meanwhile
+  };
 
-  explicit TGuard(const QString &path) : Path(path) {}
+  TGuard(const QString &path, int watch = -1) : Path(path), Watch(watch) {}
   TGuard(const TGuard &) = delete;
   TGuard &operator=(const TGuard &) = delete;
   ~TGuard() {
     if (Fd >= 0)
       ::close(Fd); // releases the flock
+    if (FolderFd >= 0)
+      ::close(FolderFd);
   }
 
   TResult Take(int waitMs = kGuardWaitMs) {
+    QElapsedTimer waited;
+    waited.start();
+    FolderFd = ::open(Native(QFileInfo(Path).path()).constData(),
+                      O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (FolderFd >= 0) {
+      const TResult folder = Flock(FolderFd, waited, waitMs);
+      if (folder == TResult::Failed) {
+        ::close(FolderFd); // no flock on a folder here: the companion's alone
+        FolderFd = -1;
+      } else if (folder != TResult::Held) {
+        return folder;
+      }
+    }
     const QByteArray name = Native(Path);
     for (int attempt = 0; attempt < 8; ++attempt) {
       struct stat st;
@@ -387,13 +469,18 @@ public:
       if (fd < 0) {
         if (errno == ELOOP || errno == ENXIO || errno == EISDIR || errno == ENOENT)
           continue; // something else came there meanwhile: looked at again
-        if (errno == EACCES) {
-          // A companion this account may not read (another's, as earlier
-          // versions made it): moved aside where the folder allows, else the
-          // take-over goes on without it (the rename still makes it one step).
-          if (::lstat(name.constData(), &st) == 0 && SetAside(Path, IdentityOf(st)))
-            continue;
-          return TResult::Held;
+        if (errno == EACCES && ::lstat(name.constData(), &st) == 0) {
+          // Moved aside where the folder allows, under the folder's flock.
+          if (FolderFd >= 0) {
+            if (SetAside(Path, IdentityOf(st)))
+              continue;
+            return TResult::Held;
+          }
+          What = QStringLiteral("a file of the account \"%1\" that your account may not open")
+                     .arg(AccountName(st.st_uid));
+          if (st.st_uid != ::getuid())
+            Owner = st.st_uid;
+          return TResult::Refused;
         }
         return TResult::Failed;
       }
@@ -404,32 +491,44 @@ public:
       }
       if (opened.st_uid == ::getuid() && (opened.st_mode & 07777) != 0644)
         ::fchmod(fd, 0644); // whatever the umask, or an earlier version, made it
-      QElapsedTimer waited;
-      waited.start();
-      while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR)
-          break; // no flock on this file system: the rename still makes it one step
-        if (waited.elapsed() > waitMs) {
-          ::close(fd);
-          return TResult::Busy;
-        }
-        QThread::msleep(20);
+      const TResult companion = Flock(fd, waited, waitMs);
+      if (companion == TResult::Held) {
+        Fd = fd;
+        return TResult::Held;
       }
-      Fd = fd;
-      return TResult::Held;
+      ::close(fd);
+      if (companion != TResult::Failed)
+        return companion;
+      return FolderFd >= 0 ? TResult::Held : TResult::NoGuard; // no flock on this file system
     }
     return TResult::Failed;
   }
 
   QString What;
+  std::optional<uid_t> Owner; // Refused over another account's file: that account
 
 private:
+  // Held, Busy after waitMs, Ended, or Failed where the file has no flocks.
+  TResult Flock(int fd, const QElapsedTimer &waited, int waitMs) const {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR)
+        return TResult::Failed;
+      if (waited.elapsed() > waitMs)
+        return TResult::Busy;
+      if (EndCame(Watch, 20))
+        return TResult::Ended;
+    }
+    return TResult::Held;
+  }
+
   QString Path;
-  int Fd = -1;
+  int Watch = -1;
+  int Fd = -1, FolderFd = -1;
 };
 
-// Removes the .new-<pid> files of take-overs whose process is gone (killed
-// between making it and renaming it into place); a live start's is its own.
+// Removes the files that starts whose process is gone left under their own
+// name (killed between making their lock and putting it in place); a live
+// start's is its own.
 void RemoveDeadTakeOvers(const QString &lock) {
   const QFileInfo place(lock);
   const QString prefix = place.fileName() + QStringLiteral(".new-");
@@ -507,13 +606,14 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
   Other.clear();
   RefusedPath.clear();
   RefusedKind.clear();
+  Removable.clear();
   if (!QDir().mkpath(Folder))
     return TLock::CannotLock;
   const QString lock = LockFileName();
   // Every end of the program from here on removes what it made.
-  const auto taken = [this](int fd, QByteArray text) {
-    Held = fd;
-    MadeText = std::move(text);
+  const auto taken = [this](const TMadeLock &made) {
+    Held = made.Fd;
+    MadeText = made.Text;
     EndOwner = &CurrentProcessEnd();
     EndTicket = EndOwner->AddTearDown([this] { Release(true); });
     return TLock::Taken;
@@ -524,21 +624,39 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     Other = AccountName(seen.Owner);
     return TLock::HeldByOtherAccount;
   };
+  const auto refuse = [this](const QString &path, const QString &what,
+                             std::optional<uid_t> removableBy = std::nullopt) {
+    RefusedPath = path;
+    RefusedKind = what;
+    if (removableBy)
+      Removable = AccountName(*removableBy);
+    return TLock::Refused;
+  };
+  // What starts killed as they made their lock left under their own name.
+  RemoveDeadTakeOvers(lock);
   QElapsedTimer elapsed;
   elapsed.start();
   while (elapsed.elapsed() < kGiveUpMs) {
-    QByteArray text;
-    const int fd = CreateLockFile(lock, &text);
-    if (fd >= 0)
-      return taken(fd, text);
-    if (errno == EWOULDBLOCK)
-      continue; // made, but not flocked in time: made again
-    if (errno != EEXIST)
-      return TLock::CannotLock;
-    TInspection seen = Inspect(lock);
+    if (EndCame(EndWatch))
+      return TLock::Ended;
+    const TInspection seen = Inspect(lock);
     switch (seen.Found) {
-    case TFound::Missing:
-      continue;
+    case TFound::Missing: {
+      TMadeLock made = MakeLockFile(lock, EndWatch);
+      if (made.Fd < 0) {
+        if (errno == EWOULDBLOCK)
+          continue;
+        return errno == EINTR ? TLock::Ended : TLock::CannotLock;
+      }
+      const int error = PutInPlace(made, lock);
+      // Still the file this start holds, once in place: else it starts over.
+      if (error == 0 && NamesFile(lock, made.Fd))
+        return taken(made);
+      Discard(made);
+      if (error == 0 || error == EEXIST || error == ENOENT)
+        continue; // another start was there first: looked at
+      return TLock::CannotLock;
+    }
     case TFound::CannotRead:
       return TLock::CannotLock;
     case TFound::Live:
@@ -547,14 +665,14 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
       Other = seen.Host;
       return TLock::HeldOnOtherComputer;
     case TFound::Unreadable:
-      RefusedPath = lock;
-      RefusedKind = QStringLiteral("a lock file of the account \"%1\" that your account may not "
-                                   "read (Veltrano may be running under that account)")
-                        .arg(AccountName(seen.Owner));
-      return TLock::Refused;
+      return refuse(lock, QStringLiteral("a lock file of the account \"%1\" that your account may "
+                                         "not read (Veltrano may be running under that account)")
+                              .arg(AccountName(seen.Owner)));
     case TFound::BeingWritten:
+      // Only an earlier version leaves its lock in place before it is written.
       if (elapsed.elapsed() < kWaitForWriterMs) {
-        QThread::msleep(50);
+        if (EndCame(EndWatch, 50))
+          return TLock::Ended;
         continue;
       }
       // A start that holds its lock and never writes it still runs.
@@ -570,26 +688,30 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
     // The process tests hold a take-over here to race a second start against it.
     if (seen.Found != TFound::NotALock)
       PauseForTest("VELTRANO_TEST_LOCK_PAUSE", "paused\n");
-    TGuard guard(lock + QStringLiteral(".rmlock"));
+    TGuard guard(lock + QStringLiteral(".rmlock"), EndWatch);
     switch (guard.Take()) {
     case TGuard::TResult::Held:
       break;
     case TGuard::TResult::Busy:
       continue;
+    case TGuard::TResult::Ended:
+      return TLock::Ended;
     case TGuard::TResult::Refused:
-      RefusedPath = lock + QStringLiteral(".rmlock");
-      RefusedKind = guard.What;
-      return TLock::Refused;
+      return refuse(lock + QStringLiteral(".rmlock"), guard.What, guard.Owner);
+    case TGuard::TResult::NoGuard:
+      return refuse(lock, QStringLiteral("a lock file that a program left when it ended, which "
+                                         "Veltrano cannot take over safely here (this folder "
+                                         "gives no file lock that every start would take)"));
     case TGuard::TResult::Failed:
       return TLock::CannotLock;
     }
     if (seen.Found == TFound::NotALock) {
       if (SetAside(lock, seen.Identity))
         continue;
-      RefusedPath = lock;
-      RefusedKind = seen.What;
-      return TLock::Refused;
+      return refuse(lock, seen.What);
     }
+    // The process tests hold a take-over here, its guard held.
+    PauseForTest("VELTRANO_TEST_GUARD_PAUSE", "guarded\n");
     // Taken over only while it is still the file that was looked at; a start
     // that replaced it meanwhile holds its own.
     const TInspection again = Inspect(lock);
@@ -597,29 +719,19 @@ TSingleInstance::TLock TSingleInstance::TryLock() {
         (again.Found != TFound::Stale && again.Found != TFound::HalfWritten &&
          again.Found != TFound::BeingWritten))
       continue;
-    RemoveDeadTakeOvers(lock);
-    const QString fresh = lock + QStringLiteral(".new-") + QString::number(::getpid());
-    const int made = CreateLockFile(fresh, &text);
-    if (made < 0) {
-      if (errno == EWOULDBLOCK)
-        continue;
+    // Removed under the guard, which every take-over takes; the new lock then
+    // goes in only where nothing is, as a first start's does.
+    if (::unlink(Native(lock).constData()) != 0 && errno != ENOENT) {
+      // A sticky folder keeps another account's file from being removed: only
+      // that account, whose next start takes it over, or an administrator can.
+      if ((errno == EPERM || errno == EACCES) && again.Owner != ::getuid())
+        return refuse(lock,
+                      QStringLiteral("a lock file that a program of the account \"%1\" left "
+                                     "when it ended")
+                          .arg(AccountName(again.Owner)),
+                      again.Owner);
       return TLock::CannotLock;
     }
-    if (::rename(Native(fresh).constData(), Native(lock).constData()) != 0) {
-      const int error = errno;
-      ::unlink(Native(fresh).constData());
-      ::close(made);
-      // A sticky folder keeps another account's file from being replaced.
-      if ((error == EPERM || error == EACCES) && again.Owner != ::getuid()) {
-        RefusedPath = lock;
-        RefusedKind = QStringLiteral("a lock file that a program of the account \"%1\" left when "
-                                     "it ended")
-                          .arg(AccountName(again.Owner));
-        return TLock::Refused;
-      }
-      return TLock::CannotLock;
-    }
-    return taken(made, text);
   }
   return TLock::CannotLock;
 }
@@ -759,6 +871,61 @@ bool TSingleInstance::Listen(std::function<void()> onShow) {
   return true;
 }
 
+namespace {
+enum class TCall {
+  Shown,     // the running program answered
+  NoAnswer,  // a channel took the call, or was too busy to, and said nothing in time
+  NoChannel, // nothing listens at the name
+  Ended      // a request to end came meanwhile
+};
+
+// One call to the channel at name: "show", then its answer until timeoutMs
+// have passed since waited began, watching watch all the while.
+TCall CallChannel(const QString &name, const QElapsedTimer &waited, int timeoutMs, int watch) {
+  const QByteArray path = Native(name);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= qsizetype(sizeof address.sun_path))
+    return TCall::NoChannel;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return TCall::NoChannel;
+  const auto done = [fd](TCall call) {
+    ::close(fd);
+    return call;
+  };
+  if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+    // Too many calls at once: there is a program, asked again in a moment.
+    return done(errno == EAGAIN ? TCall::NoAnswer : TCall::NoChannel);
+  if (::send(fd, kShow.constData(), size_t(kShow.size()), MSG_NOSIGNAL) != kShow.size())
+    return done(TCall::NoAnswer);
+  QByteArray line;
+  for (;;) {
+    const int left = timeoutMs - int(waited.elapsed());
+    if (left <= 0)
+      return done(TCall::NoAnswer);
+    pollfd ready[2] = {{fd, POLLIN, 0}, {watch, POLLIN, 0}};
+    const int n = ::poll(ready, watch >= 0 ? 2 : 1, left);
+    if (n < 0 && errno == EINTR)
+      continue; // the signal itself: its byte is in the pipe, seen next
+    if (n < 0)
+      return done(TCall::NoAnswer);
+    if (watch >= 0 && ready[1].revents)
+      return done(TCall::Ended);
+    if (!ready[0].revents)
+      continue;
+    char buffer[64];
+    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+    if (got <= 0)
+      return done(TCall::NoAnswer); // ended without an answer
+    line.append(buffer, got);
+    if (line.contains('\n') || line.size() > 64)
+      return done(line.left(line.indexOf('\n') + 1) == kShown ? TCall::Shown : TCall::NoAnswer);
+  }
+}
+} // namespace
+
 bool TSingleInstance::AskToShow(int timeoutMs) const {
   // The running program may have started with another environment (with or
   // without a runtime folder, after su or from ssh): its channel is looked for
@@ -775,7 +942,7 @@ bool TSingleInstance::AskToShow(int timeoutMs) const {
   // again until the time is up rather than taken for one that never answers; a
   // channel that takes no call (the program runs without one, listens where
   // this start cannot look, or a socket is left by a program that ended) is
-  // given a moment only.
+  // given a moment only. A request to end ends the wait at once.
   constexpr int kNoChannelMs = 2000;
   QElapsedTimer waited;
   waited.start();
@@ -784,23 +951,21 @@ bool TSingleInstance::AskToShow(int timeoutMs) const {
     for (const QString &name : names) {
       if (!QFileInfo::exists(name))
         continue;
-      const int left = std::max(1, timeoutMs - static_cast<int>(waited.elapsed()));
-      QLocalSocket s;
-      s.connectToServer(name);
-      if (!s.waitForConnected(left))
-        continue;
-      seen = true;
-      s.write(kShow);
-      if (!s.waitForBytesWritten(left))
-        continue;
-      bool answered = true;
-      while (answered && !s.canReadLine())
-        answered = s.waitForReadyRead(left);
-      if (answered && s.readLine(64) == kShown)
+      switch (CallChannel(name, waited, timeoutMs, EndWatch)) {
+      case TCall::Shown:
         return true;
+      case TCall::Ended:
+        return false;
+      case TCall::NoAnswer:
+        seen = true;
+        break;
+      case TCall::NoChannel:
+        break;
+      }
     }
     if (waited.elapsed() >= (seen ? timeoutMs : std::min(timeoutMs, kNoChannelMs)))
       return false;
-    QThread::msleep(100);
+    if (EndCame(EndWatch, 100))
+      return false;
   }
 }

@@ -20,7 +20,10 @@ class TProcessEnd;
 // any computer that shares it. Its text is the one QLockFile writes, a line
 // each: the process id, the executable's file name, the host name, the machine
 // id and the boot id; it is readable by every account (0644 whatever the
-// umask), and the holder keeps an flock on it while it runs.
+// umask), and the holder keeps an flock on it while it runs. A start makes it
+// whole under a name of its own, with its mode and its flock, and then gives it
+// the lock's name only where nothing is: no start ever meets a lock unflocked
+// or half made, and no plain rename ever replaces another start's.
 //
 // A lock is held while it carries an flock, or, where the file system keeps
 // none, while it names a live process of its owner's on this computer. A held
@@ -33,12 +36,16 @@ class TProcessEnd;
 // the user's own that the user may not read) is renamed aside, with
 // ".set-aside-<time>" added to its name, or, when it cannot be, refused with
 // its name. A lock left by a program that died, or one that names no program
-// and that nobody is writing, is replaced in one step under an flock on the
-// companion ".veltrano.lock.rmlock", so two starts never both take it over. A
-// lock held on another computer is never taken over.
+// and that nobody is writing, is removed and made again under a guard that
+// every start's take-over takes (an flock on the program folder, and on the
+// companion ".veltrano.lock.rmlock" where it can be opened), so two starts
+// never both take it over; without any such guard it is refused. One that
+// another account left in a folder where this account may not remove it is
+// refused with the name of that account, which may (RemovableBy). A lock held
+// on another computer is never taken over.
 //
 // Every end of the program removes the lock and the channel's socket while
-// they are still its own: the lock under the companion's flock, when it is the
+// they are still its own: the lock under the take-over's guard, when it is the
 // very file this program made, unchanged. The removal is a tear-down duty of
 // CurrentProcessEnd() from the moment the lock is taken, and the destructor's
 // on a normal return.
@@ -54,10 +61,11 @@ class TProcessEnd;
 // Test hooks, each naming a file that the start writes and then waits, at most
 // two minutes, until the file is removed: VELTRANO_TEST_LOCK_PAUSE, before a
 // start takes over a stale or half-written lock after its check;
-// VELTRANO_TEST_LOCK_MADE_PAUSE, after a start has made its lock file and
-// before it flocks it. VELTRANO_TEST_MACHINE_ID and VELTRANO_TEST_HOST_NAME
-// stand for this computer's machine id and host name, so that a start can act
-// as another computer's that shares the folder.
+// VELTRANO_TEST_GUARD_PAUSE, when it has the take-over's guard, before it looks
+// again; VELTRANO_TEST_LOCK_MADE_PAUSE, after a start has made its lock file
+// under its own name and before it sets its mode. VELTRANO_TEST_MACHINE_ID and
+// VELTRANO_TEST_HOST_NAME stand for this computer's machine id and host name, so that a start can
+// act as another computer's that shares the folder.
 class TSingleInstance : public QObject {
 public:
   enum class TLock {
@@ -66,7 +74,8 @@ public:
     HeldByOtherAccount,  // a live program of another account's holds it: OtherAccount()
     HeldOnOtherComputer, // a program on another computer holds it: OtherComputer()
     Refused,             // what lies in its place may not be moved: RefusedFile()
-    CannotLock           // the lock file cannot be made: the folder is read-only or full
+    CannotLock,          // the lock file cannot be made: the folder is read-only or full
+    Ended                // a request to end came through WatchForEnd while it waited
   };
 
   explicit TSingleInstance(const QString &programFolder);
@@ -83,6 +92,14 @@ public:
   // After Refused: the file in the way and what it is ("a folder", ...).
   QString RefusedFile() const { return RefusedPath; }
   QString RefusedWhat() const { return RefusedKind; }
+  // After Refused: the account that left the file, when only that account (its
+  // next start clears it) or an administrator may delete it; else empty.
+  QString RemovableBy() const { return Removable; }
+
+  // A descriptor that becomes readable when the start is asked to end (the end
+  // signals' pipe; -1: none): TryLock's waits and AskToShow's watch it and stop
+  // at once, TryLock with Ended and AskToShow with false. Nothing is read from it.
+  void WatchForEnd(int fd) { EndWatch = fd; }
 
   // In the running program: listen for requests; onShow runs on the window thread
   // for each "show" request, before the answer is sent. False when there is no
@@ -95,7 +112,7 @@ public:
   // runtime folder, /run/user/<user id>, the private temporary folder), as it
   // may have started with another environment; none is made. True when it
   // answered within timeoutMs; when no channel takes the call, false after two
-  // seconds at most.
+  // seconds at most; false at once when a request to end comes (WatchForEnd).
   bool AskToShow(int timeoutMs = 3000) const;
 
   // The socket's full name for the program folder, or empty when this user has
@@ -116,7 +133,8 @@ private:
   void Release(bool ending);
 
   QString Folder;
-  QString Other, RefusedPath, RefusedKind, ChannelProblem;
+  QString Other, RefusedPath, RefusedKind, Removable, ChannelProblem;
+  int EndWatch = -1;
   int Held = -1;       // the lock file's descriptor, flocked, while this process holds it
   QByteArray MadeText; // what this process wrote into it
   TProcessEnd *EndOwner = nullptr;

@@ -1,6 +1,7 @@
 #include "app/StartUpLogic.h"
 #include "platform/KeyStore.h"
 #include "platform/SettingsFile.h"
+#include "platform/SingleInstance.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
@@ -869,4 +870,207 @@ TEST_F(ProcessTest, TheShowChannelStaysBoundedAndStillAnswers) {
   for (const int fd : calls)
     ::close(fd);
   ::close(talker);
+}
+
+// Another account's program was killed in a sticky folder that a third account
+// owns: its lock stays, and no other account may remove it there. A start of
+// another account is told who can (that account, whose next start clears it,
+// or an administrator), not to delete it itself; once that account has started
+// and ended, the other starts.
+TEST_F(ProcessTest, ALockAnotherAccountLeftInAStickyFolderNamesWhoCanDeleteIt) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start programs as other accounts";
+  QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString entry = it.next();
+    ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
+  }
+  ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  const QByteArray left = "999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                          QSysInfo::machineUniqueId() + "\n";
+  {
+    QFile lock(LockFile());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(left);
+  }
+  const QByteArray name = QFile::encodeName(LockFile());
+  ASSERT_EQ(::chown(name.constData(), 4242, 4242), 0);
+  ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+  QProcessEnvironment a = AccountEnvironment(4242), b = AccountEnvironment(4243);
+  a.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  b.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+
+  QProcess *refused = StartAs(4243, b);
+  ASSERT_TRUE(refused->waitForFinished(60000));
+  QString err = QString::fromLocal8Bit(refused->readAllStandardError());
+  EXPECT_FALSE(refused->readAllStandardOutput().contains("created")) << err.toStdString();
+  EXPECT_TRUE(err.contains("Start Veltrano once under the account \"4242\"")) << err.toStdString();
+  EXPECT_TRUE(err.contains("an administrator")) << err.toStdString();
+  EXPECT_FALSE(err.contains("Delete or rename")) << err.toStdString();
+  EXPECT_EQ(ReadAll(LockFile()), left);
+
+  for (const auto &[uid, env] : {std::pair{4242, a}, std::pair{4243, b}}) {
+    SCOPED_TRACE(uid);
+    QProcess *p = StartAs(uid_t(uid), env);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+  }
+}
+
+// Ctrl+C or a logout's SIGTERM to a second start that waits (for the running
+// program's answer, or for another start's take-over of the lock) ends it at
+// once, as a signal ends a start: it neither says afterwards that Veltrano is
+// already running nor that the lock could not be made. The waits would last
+// 10 and 40 seconds; what proves the signal cut them is the start's own word
+// that the signal ended it.
+TEST_F(ProcessTest, ASignalEndsASecondStartThatWaits) {
+  ASSERT_TRUE(Folder.IsValid());
+  const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(Runtime));
+  const QString channel = TSingleInstance::ChannelName(Folder.Path());
+  if (savedRuntime.isNull())
+    qunsetenv("XDG_RUNTIME_DIR");
+  else
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+  ASSERT_TRUE(channel.startsWith(Runtime)) << channel.toStdString();
+  struct TCase {
+    const char *Name;
+    int Signal;
+    bool ForTheAnswer; // else for the take-over's guard
+  } cases[] = {
+      {"waiting for the answer, SIGTERM", SIGTERM, true},
+      {"waiting for the take-over's guard, SIGINT", SIGINT, false},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QFile::remove(LockFile());
+    const QString pause = Folder.Path() + "pause.txt";
+    QProcessEnvironment plain = Env;
+    int listening = -1, folderFd = -1, companionFd = -1;
+    std::unique_ptr<QLockFile> running;
+    if (c.ForTheAnswer) {
+      // A running program whose channel takes the call and never answers.
+      running = std::make_unique<QLockFile>(LockFile());
+      ASSERT_TRUE(running->tryLock(0));
+      listening = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      const QByteArray path = QFile::encodeName(channel);
+      std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+      ::unlink(path.constData());
+      ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+      ASSERT_EQ(::listen(listening, 4), 0);
+    } else {
+      // A lock left by a program that is gone, and another take-over of it
+      // that holds the guard.
+      QFile lock(LockFile());
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+      lock.write("999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+                 QSysInfo::machineUniqueId() + "\n");
+      lock.close();
+      folderFd = ::open(QFile::encodeName(Folder.Path()).constData(), O_RDONLY | O_CLOEXEC);
+      companionFd = ::open(QFile::encodeName(LockFile() + ".rmlock").constData(),
+                           O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+      ASSERT_EQ(::flock(folderFd, LOCK_EX | LOCK_NB), 0);
+      ASSERT_EQ(::flock(companionFd, LOCK_EX | LOCK_NB), 0);
+      Env.insert("VELTRANO_TEST_LOCK_PAUSE", pause);
+    }
+    QProcess *second = Start();
+    Env = plain;
+    ASSERT_TRUE(second->waitForStarted());
+    if (c.ForTheAnswer) {
+      // Its call waits in the channel's queue: it waits for the answer.
+      pollfd called{listening, POLLIN, 0};
+      ASSERT_EQ(::poll(&called, 1, 30000), 1);
+    } else {
+      // Past its look, on its way to the guard.
+      ASSERT_TRUE(WaitFor([&] { return QFile::exists(pause); }));
+      ASSERT_TRUE(QFile::remove(pause));
+    }
+    ASSERT_EQ(::kill(pid_t(second->processId()), c.Signal), 0);
+    const bool ended = second->waitForFinished(60000);
+    for (const int fd : {listening, folderFd, companionFd})
+      if (fd >= 0)
+        ::close(fd);
+    running.reset();
+    ASSERT_TRUE(ended);
+    const QString err = QString::fromLocal8Bit(second->readAllStandardError());
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(c.Signal == SIGTERM ? "Ended by SIGTERM" : "Ended by SIGINT"))
+        << err.toStdString();
+    EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+    EXPECT_FALSE(err.contains("could not make its lock file")) << err.toStdString();
+  }
+}
+
+// Root started with a user's folders (sudo -E, su without "-"), say to set the
+// clock, or with its own settings naming the user's program folder, after the
+// user's program has ended: it must not make the user's files root's, or the
+// user's next start could not save its settings. It refuses, naming the
+// account, and changes nothing; the user's next start counts on.
+TEST_F(ProcessTest, RootWithAUsersFoldersLeavesTheUsersFilesTheirs) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start programs as other accounts";
+  GiveTo(Folder.Path(), 4242);
+  QProcessEnvironment user = AccountEnvironment(4242);
+  user.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  const QString settings = Folder.Path() + "QZ600.INI";
+  const auto count = [&] {
+    for (const QByteArray &line : ReadAll(settings).split('\n'))
+      if (line.startsWith("Times QZ Used: ="))
+        return line.mid(16).trimmed().toInt();
+    return -1;
+  };
+  QProcess *first = StartAs(4242, user);
+  ASSERT_TRUE(first->waitForFinished(60000));
+  ASSERT_TRUE(first->readAllStandardOutput().contains("created"))
+      << first->readAllStandardError().toStdString();
+  int counted = count();
+  ASSERT_GT(counted, 0);
+
+  QProcessEnvironment own = Env; // root's key store, whose "Path" names the user's folder
+  own.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+  const struct {
+    const char *Name;
+    QProcessEnvironment RootEnv;
+  } cases[] = {{"with the user's folders", user}, {"naming the user's program folder", own}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QProcessEnvironment saved = Env;
+    Env = c.RootEnv;
+    QProcess *root = Start();
+    Env = saved;
+    ASSERT_TRUE(root->waitForFinished(60000));
+    QString err = QString::fromLocal8Bit(root->readAllStandardError());
+    EXPECT_FALSE(root->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_EQ(root->exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("belong to the account \"4242\"")) << err.toStdString();
+    EXPECT_EQ(count(), counted);
+    for (const QString &folder :
+         {user.value("XDG_CONFIG_HOME"), user.value("XDG_DATA_HOME"), Folder.Path()}) {
+      QDirIterator files(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+      while (files.hasNext()) {
+        const QString file = files.next();
+        EXPECT_EQ(QFileInfo(file).ownerId(), 4242u) << file.toStdString();
+      }
+    }
+
+    QProcess *next = StartAs(4242, user);
+    ASSERT_TRUE(next->waitForFinished(60000));
+    err = QString::fromLocal8Bit(next->readAllStandardError());
+    EXPECT_TRUE(next->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_FALSE(err.contains("Unable to write")) << err.toStdString();
+    EXPECT_EQ(count(), counted + 1);
+    counted = count();
+  }
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -16,11 +17,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -85,6 +89,99 @@ bool Flocked(const QString &path) {
   return held;
 }
 
+// A start in a child process, as the account uid (the test's own needs no
+// root), with a umask and a test pause of its own: it tries the lock, says what
+// it got, and keeps whatever it took until Finish, so that a second start meets
+// it running.
+class TStartInChild {
+public:
+  TStartInChild(uid_t uid, const QString &folder, const char *pause = nullptr,
+                const QString &marker = QString(), mode_t mask = 022) {
+    int result[2];
+    if (::pipe(result) != 0)
+      return;
+    Child = ::fork();
+    if (Child == 0) {
+      ::close(result[0]);
+      if (uid != ::geteuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0))
+        ::_exit(2);
+      ::umask(mask);
+      if (pause)
+        qputenv(pause, QFile::encodeName(marker));
+      TSingleInstance instance(folder);
+      const QByteArray said = QByteArray::number(int(instance.TryLock())) + '\n' +
+                              instance.RefusedWhat().toUtf8() + '\n';
+      [[maybe_unused]] const ssize_t n = ::write(result[1], said.constData(), size_t(said.size()));
+      for (;;)
+        ::pause(); // until Finish
+    }
+    ::close(result[1]);
+    Said = result[0];
+  }
+  ~TStartInChild() { Finish(); }
+  TStartInChild(const TStartInChild &) = delete;
+  TStartInChild &operator=(const TStartInChild &) = delete;
+
+  // What TryLock returned, once it has returned within waitMs; -1 before.
+  int Result(int waitMs = 0) {
+    if (Got.isEmpty() && Said >= 0) {
+      pollfd ready{Said, POLLIN, 0};
+      if (::poll(&ready, 1, waitMs) == 1) {
+        char buffer[1024];
+        const ssize_t n = ::read(Said, buffer, sizeof buffer);
+        if (n > 0)
+          Got.append(buffer, n);
+      }
+    }
+    bool numbered = false;
+    const int result = Got.split('\n').value(0).toInt(&numbered);
+    return numbered ? result : -1;
+  }
+  QByteArray RefusedWhat() const { return Got.split('\n').value(1); }
+  // Ends the child, and with it whatever it holds.
+  void Finish() {
+    if (Said >= 0)
+      ::close(Said);
+    Said = -1;
+    if (Child > 0) {
+      ::kill(Child, SIGKILL);
+      ::waitpid(Child, nullptr, 0);
+    }
+    Child = -1;
+  }
+
+private:
+  pid_t Child = -1;
+  int Said = -1;
+  QByteArray Got;
+};
+
+bool WaitUntil(const std::function<bool()> &done, int ms = 20000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > ms)
+      return false;
+    QThread::msleep(10);
+  }
+  return true;
+}
+
+// A lock left by a program of this computer's that is gone.
+QByteArray StaleLockText() {
+  return "999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
+         QSysInfo::machineUniqueId() + "\n";
+}
+
+bool WriteFileAs(const QString &path, const QByteArray &text, uid_t owner, mode_t mode) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+    return false;
+  file.close();
+  const QByteArray name = QFile::encodeName(path);
+  return ::chown(name.constData(), owner, owner) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
 } // namespace
 
 // Every end of the program removes its lock and its channel's socket: an end
@@ -145,9 +242,10 @@ TEST(SingleInstanceEnd, EveryEndRemovesTheLockAndTheSocketWhileTheyAreItsOwn) {
   }
 }
 
-// Another start's look at a lock holds a shared flock on it for a moment. A
-// start whose fresh lock is refused its flock in that moment tries again, and
-// never runs on a lock nobody holds (which a third start would take over).
+// A look at a lock holds a shared flock on it for a moment. A start whose
+// fresh lock, still under its own name, is refused its flock in that moment
+// tries again, and never puts in place a lock nobody holds (which another start
+// would take over).
 TEST(SingleInstanceLock, AFreshLockRefusedItsFlockForAMomentIsFlockedAgain) {
   TChannelPlace place;
   ASSERT_TRUE(place.IsValid());
@@ -161,7 +259,8 @@ TEST(SingleInstanceLock, AFreshLockRefusedItsFlockForAMomentIsFlockedAgain) {
   while (!QFileInfo::exists(marker) && waited.elapsed() < 20000)
     QThread::msleep(5);
   qunsetenv("VELTRANO_TEST_LOCK_MADE_PAUSE");
-  const int look = ::open(QFile::encodeName(place.Lock()).constData(), O_RDONLY | O_CLOEXEC);
+  const QString made = place.Lock() + ".new-" + QString::number(::getpid());
+  const int look = ::open(QFile::encodeName(made).constData(), O_RDONLY | O_CLOEXEC);
   EXPECT_GE(look, 0);
   EXPECT_EQ(::flock(look, LOCK_SH | LOCK_NB), 0);
   QFile::remove(marker);
@@ -170,6 +269,7 @@ TEST(SingleInstanceLock, AFreshLockRefusedItsFlockForAMomentIsFlockedAgain) {
   start.join();
   EXPECT_EQ(result, int(TSingleInstance::TLock::Taken));
   EXPECT_TRUE(Flocked(place.Lock()));
+  EXPECT_FALSE(QFileInfo::exists(made)) << "in place under the lock's name only";
 }
 
 // A socket left by a program that ended takes no call: it counts as no channel,
@@ -318,4 +418,78 @@ TEST(SingleInstanceLock, AnotherAccountsLockThatCannotBeReadIsRefusedWithItsOwne
   ASSERT_EQ(::stat(QFile::encodeName(lock).constData(), &after), 0);
   EXPECT_EQ(after.st_ino, before);
   EXPECT_EQ(ReadAllOf(lock), "1\nveltrano\nhost\n");
+}
+
+using TLock = TSingleInstance::TLock;
+
+// Two starts of one account at the same moment over a lock left by a program
+// that is gone, in a sticky folder where another account's companion is one
+// this account may not open: the take-over's guard is still one they both
+// take, so one takes the lock over and the other finds it running.
+TEST(SingleInstanceLock, TwoStartsPastAnUnopenableCompanionTakeOverOnce) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start children as other accounts";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString lock = folder.path() + "/.veltrano.lock";
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+  ASSERT_TRUE(WriteFileAs(lock, StaleLockText(), 4243, 0644));
+  ASSERT_TRUE(WriteFileAs(lock + ".rmlock", "", 4242, 0600));
+  const QString guardedA = folder.path() + "/a.txt", guardedB = folder.path() + "/b.txt";
+  TStartInChild a(4243, folder.path(), "VELTRANO_TEST_GUARD_PAUSE", guardedA);
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(guardedA); })) << a.Result();
+  // The second comes while the first holds its guard: it must not get one too.
+  TStartInChild b(4243, folder.path(), "VELTRANO_TEST_GUARD_PAUSE", guardedB);
+  WaitUntil([&] { return QFileInfo::exists(guardedB); }, 2000);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        QFile::remove(guardedA);
+        QFile::remove(guardedB);
+        return a.Result() >= 0 && b.Result() >= 0;
+      },
+      60000));
+  const std::set<int> results{a.Result(), b.Result()};
+  EXPECT_EQ(results, (std::set<int>{int(TLock::Taken), int(TLock::HeldElsewhere)}))
+      << a.Result() << " " << b.Result();
+  EXPECT_TRUE(Flocked(lock));
+  EXPECT_EQ(QFileInfo(lock + ".rmlock").ownerId(), 4242u) << "another's companion is left";
+}
+
+// A start stopped just after it has made its lock file (Ctrl+Z, a machine that
+// swaps hard, a slow network folder), for longer than another start waits for
+// a lock being written: the other start never meets that file half made, and
+// the stopped one, once it goes on, finds the other running. One program.
+TEST(SingleInstanceLock, AStartStoppedAsItMakesItsLockIsNeverOverrun) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString made = folder.path() + "/made.txt";
+  TStartInChild stopped(::geteuid(), folder.path(), "VELTRANO_TEST_LOCK_MADE_PAUSE", made);
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(made); })) << stopped.Result();
+  TStartInChild other(::geteuid(), folder.path());
+  EXPECT_EQ(other.Result(60000), int(TLock::Taken));
+  ASSERT_TRUE(QFile::remove(made));
+  EXPECT_EQ(stopped.Result(60000), int(TLock::HeldElsewhere));
+  EXPECT_TRUE(Flocked(folder.path() + "/.veltrano.lock"));
+}
+
+// A start with a umask of 077, stopped after making its lock file and before
+// its mode is set: another account never sees that file unreadable (it would
+// be told to delete a live program's lock); it starts, and the first then finds
+// it running under that account.
+TEST(SingleInstanceLock, ALockMadeUnderAStrictUmaskIsNeverSeenUnreadable) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only root can start children as other accounts";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+  const QString made = folder.path() + "/made.txt";
+  TStartInChild strict(4242, folder.path(), "VELTRANO_TEST_LOCK_MADE_PAUSE", made, 077);
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(made); })) << strict.Result();
+  TStartInChild other(4243, folder.path());
+  EXPECT_EQ(other.Result(60000), int(TLock::Taken)) << other.RefusedWhat().toStdString();
+  ASSERT_TRUE(QFile::remove(made));
+  EXPECT_EQ(strict.Result(60000), int(TLock::HeldByOtherAccount));
+  const QString lock = folder.path() + "/.veltrano.lock";
+  EXPECT_EQ(QFileInfo(lock).ownerId(), 4243u);
+  EXPECT_TRUE(Flocked(lock));
 }
