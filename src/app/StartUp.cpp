@@ -6,6 +6,8 @@
 #include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
+#include "app/ProgramEnd.h"
+#include "app/QuitWithSession.h"
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
@@ -91,32 +93,6 @@ void TypeIntoTheCalculator(TForm1 &form, const QString &sequences) {
   std::fflush(stdout);
 }
 
-// A request to end (a signal, the session's end) that comes before the window
-// exists: nothing can have been typed, so the start only ends, through the
-// process end, whose duties finish what the start began (the program folder's
-// copy, the lock and the channel).
-void EndTheStart(const QString &occasion) {
-  std::fprintf(stderr, "%s: %s, during the start, before anything could be typed\n",
-               qPrintable(occasion), qPrintable(LogDateTimeText(CurrentClock().Now())));
-  CurrentProcessEnd().End(0);
-}
-
-// The session manager's end before the window handles it itself.
-class TQuitDuringStart : public QObject {
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
-      return false;
-    return GuardedFilterCall([] {
-      if (Form1)
-        Form1->EndWithSession();
-      else
-        EndTheStart(QStringLiteral("Ended with the session"));
-      return true;
-    });
-  }
-};
-
 } // namespace
 
 int RunStartUp(int argc, char **argv) {
@@ -126,16 +102,11 @@ int RunStartUp(int argc, char **argv) {
   // served by the event loop (a box's too, the start-up's among them), which
   // saves the text and ends through the process end. Before the window exists
   // the start only ends.
-  TEndSignals endSignals([](int signal) {
-    if (Form1)
-      Form1->EndOnSignal(signal);
-    else
-      EndTheStart(QStringLiteral("Ended by ") + EndSignalName(signal));
-  });
+  TEndSignals endSignals(EndProgramOnSignal);
   TApplication app(argc, argv);
   endSignals.Listen();
-  TQuitDuringStart quitDuringStart;
-  app.installEventFilter(&quitDuringStart);
+  TQuitWithSession quitWithSession;
+  app.installEventFilter(&quitWithSession);
   // The window's class ("Veltrano") and, on Wayland, its application id tie it to
   // the desktop entry veltrano.desktop, whatever the executable is called.
   QGuiApplication::setApplicationName(QStringLiteral("veltrano"));

@@ -13,6 +13,7 @@
 #include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesOnFirstVisit.h"
+#include "app/QuitWithSession.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayPage.h"
@@ -160,6 +161,11 @@ TEST_P(SessionDieTest, TheSessionsEndSavesTheTypedTextAndEnds) {
     ASSERT_FALSE(Form->close());
     ASSERT_TRUE(Form->WindowHidden);
   }
+  // The quit filter as the start installs it for the whole run; it finds the
+  // window through Form1, as in the program.
+  TQuitWithSession quitWithSession;
+  QCoreApplication::instance()->installEventFilter(&quitWithSession);
+  Form1 = Form.get();
   QEvent quit(QEvent::Quit);
   int code = -1;
   try {
@@ -167,6 +173,7 @@ TEST_P(SessionDieTest, TheSessionsEndSavesTheTypedTextAndEnds) {
   } catch (const EProcessEnded &ended) {
     code = ended.Code;
   }
+  Form1 = nullptr;
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(Form->ShuttingDown);
   EXPECT_TRUE(DiaryFile().contains(QByteArray("typed before the die, ") + c.Name));
