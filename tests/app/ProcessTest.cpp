@@ -4,6 +4,7 @@
 #include "support/AsOrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
+#include "support/WaitFor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -134,16 +135,6 @@ protected:
   std::vector<QProcess *> Started;
 };
 
-bool WaitFor(const std::function<bool()> &done, int ms = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms)
-      return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
 } // namespace
 
 TEST_F(ProcessTest, SecondStartBringsTheFirstWindowForwardAndEnds) {
