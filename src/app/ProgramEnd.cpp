@@ -19,14 +19,21 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QThread>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+// The log's word for the end that the display's end forced.
+const char kDisplayGone[] = "Ended as the display went away";
+
 // The boxes whose typed text an end of the program asks about, in the order asked.
 struct TTypedTextHolder {
   const char *What; // as the log names it
@@ -152,9 +159,10 @@ bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
   return kept;
 }
 
-// The end shared by a signal and the session's end: once only, the text saved
-// unasked (or, before the window is made, a line saying so), then exit code 0.
-void TForm1::EndUnasked(const QString &occasion, bool sessionEnds) {
+// The end shared by a signal, the session's end and the display's: once only, the
+// text saved unasked (or, before the window is made, a line saying so), then the
+// exit code.
+void TForm1::EndUnasked(const QString &occasion, bool sessionEnds, int code) {
   // A second request while the first is served changes nothing.
   if (EndingUnasked)
     return;
@@ -174,15 +182,21 @@ void TForm1::EndUnasked(const QString &occasion, bool sessionEnds) {
     KeepSessionSettings();
   ShuttingDown = true;
   StopTimers();
-  CurrentProcessEnd().End(0);
+  CurrentProcessEnd().End(code);
 }
 
 void TForm1::EndOnSignal(int signal) {
-  EndUnasked(QStringLiteral("Ended by ") + EndSignalName(signal), false);
+  EndUnasked(QStringLiteral("Ended by ") + EndSignalName(signal), false, 0);
 }
 
 void TForm1::EndWithSession() {
-  EndUnasked(QStringLiteral("Ended with the session"), true);
+  EndUnasked(QStringLiteral("Ended with the session"), true, 0);
+}
+
+void TForm1::EndWithDisplay() {
+  // Where no session manager runs, the display's end is the only notice of a
+  // logout: the session's settings are kept as at the session's end.
+  EndUnasked(QString::fromLatin1(kDisplayGone), true, 1);
 }
 
 void TForm1::About1Click() {
@@ -221,14 +235,55 @@ void TForm1::KeepSessionSettings() {
 }
 
 namespace {
-// A request to end (a signal, the session's end) that comes before the window
-// exists: nothing can have been typed, so the start only ends, through the
-// process end, whose duties finish what the start began (the program folder's
+// A request to end (a signal, the session's end, the display's) that comes before
+// the window exists: nothing can have been typed, so the start only ends, through
+// the process end, whose duties finish what the start began (the program folder's
 // copy, the lock and the channel).
-void EndTheStart(const QString &occasion) {
+[[noreturn]] void EndTheStart(const QString &occasion, int code = 0) {
   std::fprintf(stderr, "%s: %s, during the start, before anything could be typed\n",
                qPrintable(occasion), qPrintable(LogDateTimeText(CurrentClock().Now())));
-  CurrentProcessEnd().End(0);
+  CurrentProcessEnd().End(code);
+}
+
+// A TEndOnExit lives: an exit() is an end the program did not choose.
+bool ExitServed = false;
+bool DisplayLost = false;
+
+// Plays nothing: with the display gone a sound tells no one, and the sound module
+// is not loaded on the way out.
+class TSilence : public TSoundPlayer {
+public:
+  void Play(const QString &) override {}
+};
+TSilence Silence;
+
+void EndOnExit() {
+  // Registered more than once (TEndOnExit::Renew), the handler serves the first
+  // call only.
+  if (!ExitServed)
+    return;
+  ExitServed = false;
+  // The window's state belongs to its thread; from any other the exit goes on as
+  // it would have.
+  const QCoreApplication *app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread())
+    return;
+  DisplayLost = true;
+  SetSoundPlayer(&Silence);
+  if (!Form1) {
+    EndTheStart(QString::fromLatin1(kDisplayGone), 1);
+  } else if (Form1->EndingUnasked || Form1->ShuttingDown) {
+    // An end under way waits in a box or a save: it has said why it ends, and its
+    // duties run now. The log says what cut it short.
+    if (!Form1->ProgramFolder.isEmpty())
+      LogLineAndPrint(ErrorLogPath(Form1->ProgramFolder),
+                      QString::fromLatin1(kDisplayGone) + QStringLiteral(": ") +
+                          LogDateTimeText(CurrentClock().Now()) +
+                          QStringLiteral(", while the program was ending already"));
+    CurrentProcessEnd().End(1);
+  } else {
+    Form1->EndWithDisplay();
+  }
 }
 } // namespace
 
@@ -244,4 +299,22 @@ void EndProgramWithSession() {
     Form1->EndWithSession();
   else
     EndTheStart(QStringLiteral("Ended with the session"));
+}
+
+bool DisplayGone() {
+  return DisplayLost;
+}
+
+TEndOnExit::TEndOnExit() {
+  ExitServed = true;
+  Renew();
+}
+
+TEndOnExit::~TEndOnExit() {
+  ExitServed = false;
+}
+
+void TEndOnExit::Renew() {
+  // atexit's own failure (no room for another handler) leaves the exit as it was.
+  (void)std::atexit(EndOnExit);
 }

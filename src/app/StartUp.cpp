@@ -11,6 +11,7 @@
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/BulkWriter.h"
 #include "platform/Clock.h"
@@ -38,6 +39,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 
@@ -90,6 +92,23 @@ void TypeIntoTheCalculator(TForm1 &form, const QString &sequences) {
       SendKey(edit, c.toUpper().unicode(), QString(c), Qt::NoModifier);
     std::fputs(edit->Text().toUtf8().append('\n').constData(), stdout);
   }
+  std::fflush(stdout);
+}
+
+// Lets the display's-end test type into the daily diary of a real start: the
+// Calendar page's Diary view is shown for the shown day and the text typed into
+// its box key by key, as the keyboard sends them; "typed" then goes to standard
+// output and the program runs on. The box is found by its name, as a test finds
+// a control.
+void TypeIntoTheDiary(TForm1 &form, const QString &text) {
+  form.Calendar().PressPanelButton(3);
+  form.Calendar().ToolButton55Click();
+  if (auto *box = form.findChild<QPlainTextEdit *>(QStringLiteral("TransMemo2"))) {
+    box->setFocus(Qt::OtherFocusReason);
+    for (const QChar c : text)
+      SendKey(box, c.toUpper().unicode(), QString(c), Qt::NoModifier);
+  }
+  std::fputs("typed\n", stdout);
   std::fflush(stdout);
 }
 
@@ -169,8 +188,10 @@ int RunStartUp(int argc, char **argv) {
   }
 
   // From here on every end goes through the process end, whose duties take the
-  // lock and the channel away with the program. A signal that came while the
+  // lock and the channel away with the program; an exit() forced by the toolkit
+  // (the display's end) is turned into such an end. A signal that came while the
   // lock was taken ends the start here.
+  TEndOnExit endOnExit;
   endSignals.ServeWaiting();
 
   const TStartKeyAction action = DecideStartKey(CurrentKeyState().StartKeys());
@@ -233,6 +254,9 @@ int RunStartUp(int argc, char **argv) {
     Form1 = nullptr;
     return 0;
   }
+  if (qEnvironmentVariableIsSet("VELTRANO_TEST_DIARY_KEYS"))
+    TypeIntoTheDiary(form, qEnvironmentVariable("VELTRANO_TEST_DIARY_KEYS"));
+  endOnExit.Renew();
   // Every way out of the event loop ends through the process end, as Exit does.
   CurrentProcessEnd().End(app.exec());
 }

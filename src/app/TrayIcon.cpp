@@ -3,6 +3,7 @@
 // of the program are in ProgramEnd.cpp.
 #include "app/GuardedSlot.h"
 #include "app/PagesF.h"
+#include "app/ProgramEnd.h"
 #include "app/WindowEventFilter.h"
 
 #include "platform/Dialogs.h"
@@ -139,7 +140,8 @@ void TForm1::InstallMainTrayIcon(const QIcon &picture) {
     TrayTearDownOwner->RemoveTearDown(TrayTearDownTicket);
   TrayTearDownOwner = &CurrentProcessEnd();
   TrayTearDownTicket = TrayTearDownOwner->AddTearDown([form = QPointer<TForm1>(this)] {
-    if (!form)
+    // Icons shown on a display that is gone went with it.
+    if (!form || DisplayGone())
       return;
     form->RemoveNewsIcon();
     if (form->TrayIcon)

@@ -1,5 +1,8 @@
+#include "app/Logs.h"
 #include "app/StartUpLogic.h"
+#include "organiser/DiaryFiles.h"
 #include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/TempProgramFolder.h"
@@ -14,15 +17,18 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -740,6 +746,110 @@ TEST_F(ProcessTest, AnEndBySignalLeavesNoLockForAnotherComputer) {
     EXPECT_TRUE(elsewhere->readAllStandardOutput().contains("created")) << err.toStdString();
     EXPECT_FALSE(err.contains("already running")) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(LockFile()));
+  }
+}
+
+// The display's end (the X server stops under the program: a session without a
+// session manager logs out, or the display server fails) used to end the
+// program inside the toolkit, which says "The X11 connection broke" and exits:
+// the diary text just typed was lost, no line was logged, and the lock and the
+// channel's socket stayed, so a start from another computer sharing the home
+// was told Veltrano still ran on this one. The end now runs the program's own
+// tear-down, with no box shown: the text is saved, or kept in a rescue file when
+// the disk is full, one line says how the program ended, and the lock and the
+// socket go.
+TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
+  ASSERT_TRUE(Folder.IsValid());
+  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+  if (xvfb.isEmpty())
+    GTEST_SKIP() << "no Xvfb to end under the program";
+  const struct {
+    const char *Name;
+    bool DiskFull; // when the display ends: the diary's year file cannot be written
+  } rows[] = {{"the save works", false}, {"the disk is full", true}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Name);
+    // A display of its own: the server takes the first free number and names it.
+    QProcess server;
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(30000))
+      number += server.readAllStandardOutput();
+    bool named = false;
+    number.trimmed().toInt(&named);
+    ASSERT_TRUE(named) << server.readAllStandardError().toStdString();
+
+    const QString typed = QString("typed as the display went, ") + row.Name;
+    QProcessEnvironment env = Env;
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("TZ", "UTC");
+    env.insert("VELTRANO_TEST_DIARY_KEYS", typed);
+    const QString logPath = ResolvePath(ErrorLogPath(Folder.Path()));
+    const qsizetype logBefore = ReadAll(logPath, "").size();
+    const int yearBefore = QDateTime::currentDateTimeUtc().date().year();
+    auto *p = new QProcess;
+    Started.push_back(p);
+    p->setProcessEnvironment(env);
+    // A write past the size limit fails instead of ending the program.
+    p->setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_IGN); });
+    p->start(Program(), {});
+    ASSERT_TRUE(p->waitForStarted());
+    QByteArray out;
+    while (!out.contains("typed\n") && p->waitForReadyRead(60000))
+      out += p->readAllStandardOutput();
+    ASSERT_TRUE(out.contains("typed\n")) << p->readAllStandardError().toStdString();
+    ASSERT_TRUE(Listening());
+    const QString socket = ChannelIn(Runtime);
+    if (row.DiskFull) {
+      // Room for the log's line and the rescue file, not for the year file.
+      const struct rlimit small = {600, 600};
+      ASSERT_EQ(::prlimit(pid_t(p->processId()), RLIMIT_FSIZE, &small, nullptr), 0);
+    }
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(30000));
+    ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+
+    QByteArray diary;
+    for (int year = yearBefore; year <= QDateTime::currentDateTimeUtc().date().year(); ++year)
+      diary += ReadAll(ResolvePath(Folder.Path() + DiaryYearFileName(year)), QByteArray());
+    EXPECT_EQ(diary.contains(typed.toLatin1()), !row.DiskFull) << err.toStdString();
+    const QString log = QString::fromLatin1(ReadAll(logPath, "").mid(logBefore));
+    EXPECT_EQ(log.count("Ended "), 1) << log.toStdString();
+    EXPECT_TRUE(log.startsWith("Ended as the display went away: ")) << log.toStdString();
+    if (!row.DiskFull) {
+      EXPECT_TRUE(log.endsWith(", diary changes saved\r\n")) << log.toStdString();
+    } else {
+      const QStringList rescued =
+          QDir(ResolvePath(Folder.Path() + "DIAGNOSTICS")).entryList({"UNSAVED-*.TXT"});
+      ASSERT_EQ(rescued.size(), 1) << err.toStdString();
+      const QString rescue = ResolvePath(Folder.Path() + "DIAGNOSTICS\\" + rescued.first());
+      EXPECT_TRUE(ReadAll(rescue).contains(typed.toLatin1()));
+      EXPECT_TRUE(log.contains(", diary changes not saved (")) << log.toStdString();
+      EXPECT_TRUE(log.endsWith("; the unsaved text is kept in " + QDir::toNativeSeparators(rescue) +
+                               "\r\n"))
+          << log.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+
+    // Another computer sharing the home starts on the folder.
+    QProcessEnvironment here = Env;
+    Env.insert("VELTRANO_TEST_MACHINE_ID", "0123456789abcdef0123456789abcdef");
+    Env.insert("VELTRANO_TEST_HOST_NAME", "study-pc");
+    Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+    QProcess *elsewhere = Start();
+    Env = here;
+    ASSERT_TRUE(elsewhere->waitForFinished(60000));
+    const QString elsewhereErr = QString::fromLocal8Bit(elsewhere->readAllStandardError());
+    EXPECT_TRUE(elsewhere->readAllStandardOutput().contains("created"))
+        << elsewhereErr.toStdString();
+    EXPECT_FALSE(elsewhereErr.contains("already running")) << elsewhereErr.toStdString();
   }
 }
 
