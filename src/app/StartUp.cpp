@@ -2,7 +2,6 @@
 #include "tools/EuroConv.h"
 #include "tools/StdConvs.h"
 
-#include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
@@ -14,7 +13,6 @@
 #include "calendar/CalendarPage.h"
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/BulkWriter.h"
-#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
