@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -133,6 +134,37 @@ protected:
     const QStringList names =
         QDir(runtime).entryList({"veltrano-*"}, QDir::System | QDir::AllEntries);
     return names.isEmpty() ? QString() : runtime + "/" + names.first();
+  }
+
+  // An X display of the test's own on Xvfb, which takes the first free number and
+  // names it: ":<number>", or empty when the server could not start.
+  static QString StartDisplay(QProcess &server) {
+    server.start(QStandardPaths::findExecutable("Xvfb"),
+                 {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    if (!server.waitForStarted())
+      return QString();
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(30000))
+      number += server.readAllStandardOutput();
+    bool named = false;
+    number.trimmed().toInt(&named);
+    return named ? ":" + QString::fromLatin1(number.trimmed()) : QString();
+  }
+  // Another computer sharing the home starts on the program folder: true when it
+  // ran (its window made), not told that Veltrano runs elsewhere.
+  ::testing::AssertionResult AnotherComputerStarts() {
+    QProcessEnvironment here = Env;
+    Env.insert("VELTRANO_TEST_MACHINE_ID", "0123456789abcdef0123456789abcdef");
+    Env.insert("VELTRANO_TEST_HOST_NAME", "study-pc");
+    Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+    QProcess *elsewhere = Start();
+    Env = here;
+    if (!elsewhere->waitForFinished(60000))
+      return ::testing::AssertionFailure() << "the start elsewhere did not end";
+    const QByteArray err = elsewhere->readAllStandardError();
+    if (!elsewhere->readAllStandardOutput().contains("created") || err.contains("already running"))
+      return ::testing::AssertionFailure() << err.toStdString();
+    return ::testing::AssertionSuccess();
   }
 
   TempProgramFolder Folder;
@@ -760,8 +792,7 @@ TEST_F(ProcessTest, AnEndBySignalLeavesNoLockForAnotherComputer) {
 // socket go.
 TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
   ASSERT_TRUE(Folder.IsValid());
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-  if (xvfb.isEmpty())
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty())
     GTEST_SKIP() << "no Xvfb to end under the program";
   const struct {
     const char *Name;
@@ -769,21 +800,14 @@ TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
   } rows[] = {{"the save works", false}, {"the disk is full", true}};
   for (const auto &row : rows) {
     SCOPED_TRACE(row.Name);
-    // A display of its own: the server takes the first free number and names it.
     QProcess server;
-    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    ASSERT_TRUE(server.waitForStarted());
-    QByteArray number;
-    while (!number.contains('\n') && server.waitForReadyRead(30000))
-      number += server.readAllStandardOutput();
-    bool named = false;
-    number.trimmed().toInt(&named);
-    ASSERT_TRUE(named) << server.readAllStandardError().toStdString();
+    const QString display = StartDisplay(server);
+    ASSERT_FALSE(display.isEmpty()) << server.readAllStandardError().toStdString();
 
     const QString typed = QString("typed as the display went, ") + row.Name;
     QProcessEnvironment env = Env;
     env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+    env.insert("DISPLAY", display);
     env.insert("TZ", "UTC");
     env.insert("VELTRANO_TEST_DIARY_KEYS", typed);
     const QString logPath = ResolvePath(ErrorLogPath(Folder.Path()));
@@ -838,19 +862,52 @@ TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
     EXPECT_FALSE(QFileInfo::exists(LockFile()));
     EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
 
-    // Another computer sharing the home starts on the folder.
-    QProcessEnvironment here = Env;
-    Env.insert("VELTRANO_TEST_MACHINE_ID", "0123456789abcdef0123456789abcdef");
-    Env.insert("VELTRANO_TEST_HOST_NAME", "study-pc");
-    Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
-    QProcess *elsewhere = Start();
-    Env = here;
-    ASSERT_TRUE(elsewhere->waitForFinished(60000));
-    const QString elsewhereErr = QString::fromLocal8Bit(elsewhere->readAllStandardError());
-    EXPECT_TRUE(elsewhere->readAllStandardOutput().contains("created"))
-        << elsewhereErr.toStdString();
-    EXPECT_FALSE(elsewhereErr.contains("already running")) << elsewhereErr.toStdString();
+    EXPECT_TRUE(AnotherComputerStarts());
   }
+}
+
+// The display's end while a box of the start waits for an answer (the first
+// start's welcome, before the window is made): the start ends through the same
+// tear-down, its line in the log carries the moment, and nothing is left behind.
+TEST_F(ProcessTest, TheDisplaysEndDuringTheStartLeavesNoLock) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+    GTEST_SKIP() << "no Xvfb to end under the program";
+  QProcess server;
+  const QString display = StartDisplay(server);
+  ASSERT_FALSE(display.isEmpty()) << server.readAllStandardError().toStdString();
+  QProcessEnvironment boxes = Env;
+  boxes.remove("VELTRANO_TEST_DIALOGS"); // the boxes are shown and wait
+  boxes.insert("QT_QPA_PLATFORM", "xcb");
+  boxes.insert("DISPLAY", display);
+  auto *p = new QProcess;
+  Started.push_back(p);
+  p->setProcessEnvironment(boxes);
+  p->start(Program(), {});
+  ASSERT_TRUE(p->waitForStarted());
+  ASSERT_TRUE(WaitFor([&] { return Listening(); }, 60000))
+      << p->readAllStandardError().toStdString();
+  const QString socket = ChannelIn(Runtime);
+  // A second start is answered only from an event loop: the box's, here.
+  QProcess *ask = Start();
+  ASSERT_TRUE(ask->waitForFinished(60000));
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
+
+  server.terminate();
+  ASSERT_TRUE(server.waitForFinished(30000));
+  ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  const QString log = QString::fromLatin1(ReadAll(ResolvePath(ErrorLogPath(Folder.Path())), ""));
+  EXPECT_EQ(log.count("Ended "), 1) << log.toStdString();
+  EXPECT_TRUE(log.contains(QRegularExpression(
+      "^Ended as the display went away: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d, during the "
+      "start, before anything could be typed\r\n$")))
+      << log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(LockFile()));
+  EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+  EXPECT_TRUE(AnotherComputerStarts());
 }
 
 // Two accounts share a sticky folder that a third owns, where no account may
