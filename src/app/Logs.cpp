@@ -10,11 +10,20 @@
 #include <cstdio>
 
 QString LogDateTimeText(const QDateTime &moment) {
-  QString text = moment.date().toString(QStringLiteral("dd/MM/yyyy"));
+  // Written with the C library, not the toolkit's locale and calendar: the line
+  // of an end forced by exit() is written after the toolkit's own objects made on
+  // first use may have gone.
+  const QDate d = moment.date();
+  if (!d.isValid())
+    return QString();
+  char text[32];
   const QTime t = moment.time();
   if (t != QTime(0, 0))
-    text += QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss"));
-  return text;
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", d.day(), d.month(), d.year(),
+                  t.hour(), t.minute(), t.second());
+  else
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.day(), d.month(), d.year());
+  return QString::fromLatin1(text);
 }
 
 bool AppendLogLine(const QString &path, const QString &line) {

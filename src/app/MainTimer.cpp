@@ -16,7 +16,7 @@
 #include "globe/SundialPage.h"
 #include "organiser/AlarmClockGroup.h"
 #include "organiser/EventsPage.h"
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 
 #include "app/AstroLibrary.h"
 #include "app/MainTimerLogic.h"

@@ -2,17 +2,18 @@
 #include "tools/EuroConv.h"
 #include "tools/StdConvs.h"
 
-#include "app/GuardedSlot.h"
 #include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesF.h"
+#include "app/ProgramEnd.h"
+#include "app/QuitWithSession.h"
 #include "app/StartUpLogic.h"
 #include "app/TApplication.h"
 #include "app/TrayIconSystem.h"
+#include "calendar/CalendarPage.h"
 #include "organiser/AlarmDialogWindow.h"
 #include "platform/Accounts.h"
 #include "platform/BulkWriter.h"
-#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/EndSignals.h"
@@ -37,6 +38,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 
@@ -92,16 +94,6 @@ void TypeIntoTheCalculator(TForm1 &form, const QString &sequences) {
   std::fflush(stdout);
 }
 
-// A request to end (a signal, the session's end) that comes before the window
-// exists: nothing can have been typed, so the start only ends, through the
-// process end, whose duties finish what the start began (the program folder's
-// copy, the lock and the channel).
-void EndTheStart(const QString &occasion) {
-  std::fprintf(stderr, "%s: %s, during the start, before anything could be typed\n",
-               qPrintable(occasion), qPrintable(LogDateTimeText(CurrentClock().Now())));
-  CurrentProcessEnd().End(0);
-}
-
 // Whether root was started on folders of another account's, said when it was.
 // Run so, it would make that account's files root's, and that account could no
 // longer save its settings: every whole-file write replaces its file by a
@@ -116,21 +108,22 @@ bool RefuseRootOnOtherAccountsFolder(const QStringList &folders) {
   return true;
 }
 
-// The session manager's end before the window handles it itself.
-class TQuitDuringStart : public QObject {
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
-      return false;
-    return GuardedFilterCall([] {
-      if (Form1)
-        Form1->EndWithSession();
-      else
-        EndTheStart(QStringLiteral("Ended with the session"));
-      return true;
-    });
+// Lets the display's-end test type into the daily diary of a real start: the
+// Calendar page's Diary view is shown for the shown day and the text typed into
+// its box key by key, as the keyboard sends them; "typed" then goes to standard
+// output and the program runs on. The box is found by its name, as a test finds
+// a control.
+void TypeIntoTheDiary(TForm1 &form, const QString &text) {
+  form.Calendar().PressPanelButton(3);
+  form.Calendar().ToolButton55Click();
+  if (auto *box = form.findChild<QPlainTextEdit *>(QStringLiteral("TransMemo2"))) {
+    box->setFocus(Qt::OtherFocusReason);
+    for (const QChar c : text)
+      SendKey(box, c.toUpper().unicode(), QString(c), Qt::NoModifier);
   }
-};
+  std::fputs("typed\n", stdout);
+  std::fflush(stdout);
+}
 
 } // namespace
 
@@ -141,16 +134,11 @@ int RunStartUp(int argc, char **argv) {
   // served by the event loop (a box's too, the start-up's among them), which
   // saves the text and ends through the process end. Before the window exists
   // the start only ends.
-  TEndSignals endSignals([](int signal) {
-    if (Form1)
-      Form1->EndOnSignal(signal);
-    else
-      EndTheStart(QStringLiteral("Ended by ") + EndSignalName(signal));
-  });
+  TEndSignals endSignals(EndProgramOnSignal);
   TApplication app(argc, argv);
   endSignals.Listen();
-  TQuitDuringStart quitDuringStart;
-  app.installEventFilter(&quitDuringStart);
+  TQuitWithSession quitWithSession;
+  app.installEventFilter(&quitWithSession);
   // The window's class ("Veltrano") and, on Wayland, its application id tie it to
   // the desktop entry veltrano.desktop, whatever the executable is called.
   QGuiApplication::setApplicationName(QStringLiteral("veltrano"));
@@ -232,8 +220,10 @@ int RunStartUp(int argc, char **argv) {
   }
 
   // From here on every end goes through the process end, whose duties take the
-  // lock and the channel away with the program. A signal that came while the
+  // lock and the channel away with the program; an exit() forced by the toolkit
+  // (the display's end) is turned into such an end. A signal that came while the
   // lock was taken ends the start here.
+  TEndOnExit endOnExit;
   endSignals.ServeWaiting();
   if (RefuseRootOnOtherAccountsFolder({QFileInfo(instance.LockFileName()).path()}))
     CurrentProcessEnd().End(1);
@@ -298,6 +288,9 @@ int RunStartUp(int argc, char **argv) {
     Form1 = nullptr;
     return 0;
   }
+  if (qEnvironmentVariableIsSet("VELTRANO_TEST_DIARY_KEYS"))
+    TypeIntoTheDiary(form, qEnvironmentVariable("VELTRANO_TEST_DIARY_KEYS"));
+  endOnExit.Renew();
   // Every way out of the event loop ends through the process end, as Exit does.
   CurrentProcessEnd().End(app.exec());
 }

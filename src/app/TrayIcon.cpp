@@ -1,38 +1,24 @@
 // The program's life in the tray: the main icon and its menu, closing into the
-// tray, Exit, the About box, the end of the desktop session and the news icon
-// with its balloon.
+// tray, the About box and the news icon with its balloon. Exit and the other ends
+// of the program are in ProgramEnd.cpp.
 #include "app/GuardedSlot.h"
-#include "app/Logs.h"
 #include "app/PagesF.h"
+#include "app/ProgramEnd.h"
 #include "app/WindowEventFilter.h"
-#include "calendar/CalendarPage.h"
-#include "calendar/OnThisDayPage.h"
 
-#include "app/Registry.h"
-#include "platform/AtomicFile.h"
-#include "platform/Clock.h"
-#include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
-#include "platform/EndSignals.h"
-#include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
-#include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QStringList>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -78,29 +64,6 @@ private:
   TForm1 *Form;
 };
 
-// The session manager's end: an immediate logout sends only "die", which reaches
-// the program as the toolkit's quit, with no save request before it. No one can
-// be asked any more, and the toolkit would otherwise close the window (into the
-// tray, or to Exit's question that no one answers) and go on.
-class TQuitWithSession : public TWindowEventFilter {
-public:
-  explicit TQuitWithSession(TForm1 *form) : TWindowEventFilter(form), Form(form) {}
-
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    return GuardedFilterCall([&] {
-      // An application's filter sees every event: the quit is told by its type first.
-      if (event->type() != QEvent::Quit || watched != QCoreApplication::instance())
-        return false;
-      Form->EndWithSession();
-      return true;
-    });
-  }
-
-private:
-  TForm1 *Form;
-};
-
 } // namespace
 
 void TForm1::ConnectTray() {
@@ -116,7 +79,6 @@ void TForm1::ConnectTray() {
   });
   if (qApp) {
     ConnectGuarded(qApp, &QGuiApplication::commitDataRequest, this, [this] { QueryEndSession(); });
-    qApp->installEventFilter(new TQuitWithSession(this));
     ConnectGuarded(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormDestroy(); });
   }
 
@@ -178,7 +140,8 @@ void TForm1::InstallMainTrayIcon(const QIcon &picture) {
     TrayTearDownOwner->RemoveTearDown(TrayTearDownTicket);
   TrayTearDownOwner = &CurrentProcessEnd();
   TrayTearDownTicket = TrayTearDownOwner->AddTearDown([form = QPointer<TForm1>(this)] {
-    if (!form)
+    // Icons shown on a display that is gone went with it.
+    if (!form || DisplayGone())
       return;
     form->RemoveNewsIcon();
     if (form->TrayIcon)
@@ -260,179 +223,6 @@ void TForm1::PutWindowAway() {
   }
 }
 
-namespace {
-// The boxes whose typed text an end of the program asks about, in the order asked.
-struct TTypedTextHolder {
-  const char *What; // as the log names it
-  bool (*Confirm)(TForm1 &);
-  QString (*Unsaved)(const TForm1 &); // the text still unsaved, headed by its day
-};
-const TTypedTextHolder kTypedTextHolders[] = {
-    {"diary", [](TForm1 &form) { return form.Calendar().ConfirmDiaryChanges(); },
-     [](const TForm1 &form) { return form.Calendar().UnsavedDiaryText(); }},
-    {"On This Day", [](TForm1 &form) { return form.OnThisDay().ConfirmDayTextChanges(); },
-     [](const TForm1 &form) { return form.OnThisDay().UnsavedDayText(); }},
-};
-
-// Answers the save questions Yes where no one is there to answer, and keeps what
-// the saves report instead of showing it.
-class TUnaskedAnswers : public TDialogs {
-public:
-  TUnaskedAnswers() : Previous(&CurrentDialogs()) { SetDialogs(this); }
-  ~TUnaskedAnswers() override { SetDialogs(Previous); }
-  TUnaskedAnswers(const TUnaskedAnswers &) = delete;
-  TUnaskedAnswers &operator=(const TUnaskedAnswers &) = delete;
-
-  TMsgResult Show(const TMessage &message) override {
-    if (message.Kind == TMsgKind::Confirmation && message.Buttons == TMsgButtons::YesNoCancel) {
-      Asked = true;
-      return TMsgResult::Yes;
-    }
-    // One line in the log: the message's line breaks become spaces.
-    Told << message.Text.simplified();
-    return CautiousAnswer(message.Buttons);
-  }
-
-  bool Asked = false;
-  QStringList Told;
-
-private:
-  TDialogs *Previous;
-};
-
-// Keeps text that an end could not save in "DIAGNOSTICS\UNSAVED-<date>-<time>.TXT"
-// (a number added when that name is taken), written as every text file is. The
-// file's full name, or empty with failure set when it could not be written.
-QString KeepUnsavedText(const QString &programFolder, const QDateTime &now, const QString &text,
-                        QString &failure) {
-  const QString stem =
-      QStringLiteral("DIAGNOSTICS\\UNSAVED-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString path = ResolvePath(programFolder + stem + QStringLiteral(".TXT"));
-  for (int n = 2; QFileInfo::exists(path) && n < 100; ++n)
-    path = ResolvePath(programFolder + stem + QLatin1Char('-') + QString::number(n) +
-                       QStringLiteral(".TXT"));
-  if (QFileInfo::exists(path)) {
-    failure = QStringLiteral("every name for it is taken");
-    return QString();
-  }
-  // Rescued text matters more than the rule that the logs' folder is never made.
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QString lines = text;
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  lines.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  if (!WriteFileAtomically(path, TextFileBytes(lines + QStringLiteral("\r\n")))) {
-    failure = WriteFailureText(path);
-    return QString();
-  }
-  return QDir::toNativeSeparators(path);
-}
-} // namespace
-
-bool TForm1::ConfirmTypedText() {
-  for (const TTypedTextHolder &holder : kTypedTextHolders)
-    if (!holder.Confirm(*this))
-      return false;
-  return true;
-}
-
-bool TForm1::SaveTypedTextUnasked(const QString &occasion) {
-  const QDateTime now = CurrentClock().Now();
-  // Every holder is tried, even after one failed: a diary that cannot be written
-  // does not cost the On This Day text too.
-  QStringList outcomes, unsaved;
-  bool kept = true;
-  for (const TTypedTextHolder &holder : kTypedTextHolders) {
-    TUnaskedAnswers answers;
-    const bool saved = holder.Confirm(*this);
-    if (!answers.Asked)
-      continue;
-    const QString what = QString::fromLatin1(holder.What);
-    if (saved) {
-      outcomes << what + QStringLiteral(" changes saved");
-    } else {
-      kept = false;
-      outcomes << what + QStringLiteral(" changes not saved (") +
-                      (answers.Told.isEmpty() ? QStringLiteral("the save failed")
-                                              : answers.Told.join(QLatin1Char(' '))) +
-                      QLatin1Char(')');
-      if (EndingUnasked)
-        unsaved << holder.Unsaved(*this);
-    }
-  }
-  if (outcomes.isEmpty())
-    outcomes << QStringLiteral("no typed text to save");
-  unsaved.removeAll(QString());
-  if (!unsaved.isEmpty()) {
-    // The program ends: text that stayed in a box would be gone with it.
-    QString failure;
-    const QString file =
-        KeepUnsavedText(ProgramFolder, now,
-                        QStringLiteral("Veltrano could not save this text when it ended (") +
-                            occasion + QStringLiteral(", ") + LogDateTimeText(now) +
-                            QStringLiteral(").\n\n") + unsaved.join(QStringLiteral("\n\n")),
-                        failure);
-    if (!file.isEmpty()) {
-      outcomes << QStringLiteral("the unsaved text is kept in ") + file;
-    } else {
-      outcomes << QStringLiteral("the unsaved text is lost: it could not be kept in a file of "
-                                 "its own either (") +
-                      failure + QLatin1Char(')');
-    }
-  }
-  const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(now) +
-                       QStringLiteral(", ") + outcomes.join(QStringLiteral("; "));
-  LogLineAndPrint(ErrorLogPath(ProgramFolder), line);
-  return kept;
-}
-
-// The end shared by a signal and the session's end: once only, the text saved
-// unasked (or, before the window is made, a line saying so), then exit code 0.
-void TForm1::EndUnasked(const QString &occasion, bool sessionEnds) {
-  // A second request while the first is served changes nothing.
-  if (EndingUnasked)
-    return;
-  EndingUnasked = true;
-  if (WindowMade) {
-    SaveTypedTextUnasked(occasion);
-  } else {
-    const QString line = occasion + QStringLiteral(": ") + LogDateTimeText(CurrentClock().Now()) +
-                         QStringLiteral(", during the start, before anything could be typed");
-    if (ProgramFolder.isEmpty())
-      std::fprintf(stderr, "%s\n", qPrintable(line));
-    else
-      LogLineAndPrint(ErrorLogPath(ProgramFolder), line);
-  }
-  // What the session's save request does besides: the request may never have come.
-  if (sessionEnds && WindowMade)
-    KeepSessionSettings();
-  ShuttingDown = true;
-  StopTimers();
-  CurrentProcessEnd().End(0);
-}
-
-void TForm1::EndOnSignal(int signal) {
-  EndUnasked(QStringLiteral("Ended by ") + EndSignalName(signal), false);
-}
-
-void TForm1::EndWithSession() {
-  EndUnasked(QStringLiteral("Ended with the session"), true);
-}
-
-void TForm1::About1Click() {
-  // Unsaved diary and On This Day text is not lost by the end without a question.
-  // Cancel to either keeps the program running.
-  if (!ConfirmTypedText())
-    return;
-  ShuttingDown = true;
-  StopTimers();
-  if (StartCount == 1 && RunAtStartup)
-    WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
-  // Freeing the astronomy library and taking the tray icons away are duties of
-  // the process end. No settings file is written.
-  CurrentProcessEnd().End(1);
-}
-
 void TForm1::Close1Click() {
   PlaySoundFile(ResolvePath(ProgramFolder + QStringLiteral("Sounds\\DRUM.WAV")));
   if (!ProgramTrayPicture.isNull())
@@ -454,27 +244,6 @@ void TForm1::FormDestroy() {
   QuotesFile.close();
   for (QImage &picture : CategoryPictures)
     picture = QImage();
-}
-
-void TForm1::QueryEndSession() {
-  // The session may go on: nothing is refused. No one can be asked about the
-  // typed text, so it is saved as Exit's Yes saves it; the program keeps running,
-  // since the user may still cancel the logout.
-  SaveTypedTextUnasked(QStringLiteral("End of session"));
-  KeepSessionSettings();
-}
-
-void TForm1::KeepSessionSettings() {
-  if (StartCount == 1 && RunAtStartup)
-    WriteStartWithSession(RegistryKeys::Run, ExecutablePath());
-  if (!ScreenSaverOn) {
-    // The screen saver was prevented from the tray menu: allow it again for the
-    // next session. The desktop's own inhibition ends with the program.
-    TKeyStore user(TRegRoot::CurrentUser);
-    const QString desktop = QStringLiteral("\\Control Panel\\desktop");
-    if (user.KeyExists(desktop))
-      user.WriteString(desktop, QStringLiteral("ScreenSaveActive"), QStringLiteral("1"));
-  }
 }
 
 void TForm1::ShowAtStartUp() {

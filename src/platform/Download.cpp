@@ -1,6 +1,7 @@
 #include "platform/Download.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/NetworkWait.h"
 #include "platform/OversizedFiles.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,6 @@ namespace {
 
 TDownloader *Installed = nullptr;
 bool Running = false;
-int WaitsRunning = 0;
 
 bool AllowedUrl(const QUrl &url, bool loopbackOnly) {
   if (!url.isValid() || url.host().isEmpty())
@@ -38,7 +38,8 @@ bool AllowedUrl(const QUrl &url, bool loopbackOnly) {
   return !loopbackOnly || url.host() == QLatin1String("127.0.0.1");
 }
 
-// Clears the flag and the cursor on every way out.
+// Clears the flag and the cursor on every way out; the download counts as a
+// wait the window is served through while it runs.
 class TRunningGuard {
 public:
   TRunningGuard() {
@@ -56,6 +57,7 @@ public:
   TRunningGuard &operator=(const TRunningGuard &) = delete;
 
 private:
+  TNetworkWait Wait;
   bool Cursor = false;
 };
 
@@ -427,18 +429,6 @@ void SetDownloader(TDownloader *downloader) {
 
 bool DownloadInProgress() {
   return Running;
-}
-
-TNetworkWait::TNetworkWait() {
-  ++WaitsRunning;
-}
-
-TNetworkWait::~TNetworkWait() {
-  --WaitsRunning;
-}
-
-bool NetworkWaitRunning() {
-  return Running || WaitsRunning > 0;
 }
 
 bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NetworkWait.h"
+
 #include <QString>
 
 class QUrl;
@@ -12,9 +14,10 @@ class QUrl;
 // in a local event loop that keeps painting and taking input, with a busy
 // cursor. The main timer's tick goes on meanwhile (the clocks, chimes and alarms
 // keep their time), and a second download asked for meanwhile, or one asked for
-// while a time query waits, fails at once. The file is written only when a
-// complete 2xx answer arrived: the body goes to a temporary file beside it that
-// replaces it at the end, so a failed download leaves the old file as it was.
+// while a time query waits, fails at once: a download is one of the waits that
+// NetworkWait.h counts. The file is written only when a complete 2xx answer
+// arrived: the body goes to a temporary file beside it that replaces it at the
+// end, so a failed download leaves the old file as it was.
 
 // Size limits suited to what is downloaded, counted after any compression the
 // server applied is undone.
@@ -65,20 +68,6 @@ void SetDownloader(TDownloader *downloader);
 
 // True while a download runs.
 bool DownloadInProgress();
-
-// A wait that the window is served through while it lasts: a download, a time
-// server's answer, the time service's. The ticks go on inside it, so nothing
-// that waits so may start inside another: what would is refused, or put off
-// until the wait has ended.
-class TNetworkWait {
-public:
-  TNetworkWait();
-  ~TNetworkWait();
-  TNetworkWait(const TNetworkWait &) = delete;
-  TNetworkWait &operator=(const TNetworkWait &) = delete;
-};
-// True while a download or any other TNetworkWait runs.
-bool NetworkWaitRunning();
 
 // The two download paths the program's features call by name; both go through
 // the current seam with the guard described above, report failure only by their

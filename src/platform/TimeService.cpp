@@ -1,6 +1,6 @@
 #include "platform/TimeService.h"
 
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -7,7 +7,7 @@
 
 #include "calendar/DateTexts.h"
 #include "platform/Dialogs.h"
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 #include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "tools/NewsFile.h"

@@ -8,7 +8,7 @@
 
 #include "platform/Connection.h"
 #include "platform/Dialogs.h"
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 #include "platform/OSVersion.h"
 #include "platform/SettingsFile.h"
 #include "platform/Tray.h"

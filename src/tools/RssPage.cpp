@@ -9,6 +9,7 @@
 #include "platform/Connection.h"
 #include "platform/Dialogs.h"
 #include "platform/Download.h"
+#include "platform/NetworkWait.h"
 #include "platform/PathResolver.h"
 #include "tools/RssFeed.h"
 #include "tools/RssPage.h"

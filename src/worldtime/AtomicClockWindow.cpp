@@ -8,7 +8,7 @@
 #include "app/PagesF.h"
 #include "app/PagesOnFirstVisit.h"
 #include "platform/Clock.h"
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 #include "ui/ShowInFront.h"
 #include "worldtime/AtomicForm.h"
 #include "worldtime/AtomicLog.h"

@@ -3,7 +3,7 @@
 #include "app/GuardedSlot.h"
 #include "calendar/DateTime.h"
 #include "platform/Clock.h"
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "calendar/DateTime.h"
 #include "platform/Clock.h"
 #include "platform/ClockSetter.h"
-#include "platform/Download.h"
+#include "platform/NetworkWait.h"
 
 #include <QElapsedTimer>
 #include <QTimeZone>

@@ -1,10 +1,14 @@
+#include "app/Logs.h"
 #include "app/StartUpLogic.h"
+#include "organiser/DiaryFiles.h"
 #include "platform/KeyStore.h"
+#include "platform/PathResolver.h"
 #include "platform/SettingsFile.h"
 #include "platform/SingleInstance.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
+#include "support/WaitFor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,15 +18,19 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -129,22 +137,43 @@ protected:
     return names.isEmpty() ? QString() : runtime + "/" + names.first();
   }
 
+  // An X display of the test's own on Xvfb, which takes the first free number and
+  // names it: ":<number>", or empty when the server could not start.
+  static QString StartDisplay(QProcess &server) {
+    server.start(QStandardPaths::findExecutable("Xvfb"),
+                 {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+    if (!server.waitForStarted())
+      return QString();
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(30000))
+      number += server.readAllStandardOutput();
+    bool named = false;
+    number.trimmed().toInt(&named);
+    return named ? ":" + QString::fromLatin1(number.trimmed()) : QString();
+  }
+  // Another computer sharing the home starts on the program folder: true when it
+  // ran (its window made), not told that Veltrano runs elsewhere.
+  ::testing::AssertionResult AnotherComputerStarts() {
+    QProcessEnvironment here = Env;
+    Env.insert("VELTRANO_TEST_MACHINE_ID", "0123456789abcdef0123456789abcdef");
+    Env.insert("VELTRANO_TEST_HOST_NAME", "study-pc");
+    Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
+    QProcess *elsewhere = Start();
+    Env = here;
+    if (!elsewhere->waitForFinished(60000))
+      return ::testing::AssertionFailure() << "the start elsewhere did not end";
+    const QByteArray err = elsewhere->readAllStandardError();
+    if (!elsewhere->readAllStandardOutput().contains("created") || err.contains("already running"))
+      return ::testing::AssertionFailure() << err.toStdString();
+    return ::testing::AssertionSuccess();
+  }
+
   TempProgramFolder Folder;
   QString Runtime;
   QProcessEnvironment Env;
   std::vector<QProcess *> Started;
 };
 
-bool WaitFor(const std::function<bool()> &done, int ms = 20000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms)
-      return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
 } // namespace
 
 TEST_F(ProcessTest, SecondStartBringsTheFirstWindowForwardAndEnds) {
@@ -751,6 +780,135 @@ TEST_F(ProcessTest, AnEndBySignalLeavesNoLockForAnotherComputer) {
     EXPECT_FALSE(err.contains("already running")) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(LockFile()));
   }
+}
+
+// The display's end (the X server stops under the program: a session without a
+// session manager logs out, or the display server fails) used to end the
+// program inside the toolkit, which says "The X11 connection broke" and exits:
+// the diary text just typed was lost, no line was logged, and the lock and the
+// channel's socket stayed, so a start from another computer sharing the home
+// was told Veltrano still ran on this one. The end now runs the program's own
+// tear-down, with no box shown: the text is saved, or kept in a rescue file when
+// the disk is full, one line says how the program ended, and the lock and the
+// socket go.
+TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+    GTEST_SKIP() << "no Xvfb to end under the program";
+  const struct {
+    const char *Name;
+    bool DiskFull; // when the display ends: the diary's year file cannot be written
+  } rows[] = {{"the save works", false}, {"the disk is full", true}};
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.Name);
+    QProcess server;
+    const QString display = StartDisplay(server);
+    ASSERT_FALSE(display.isEmpty()) << server.readAllStandardError().toStdString();
+
+    const QString typed = QString("typed as the display went, ") + row.Name;
+    QProcessEnvironment env = Env;
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", display);
+    env.insert("TZ", "UTC");
+    env.insert("VELTRANO_TEST_DIARY_KEYS", typed);
+    const QString logPath = ResolvePath(ErrorLogPath(Folder.Path()));
+    const qsizetype logBefore = ReadAll(logPath, "").size();
+    const int yearBefore = QDateTime::currentDateTimeUtc().date().year();
+    auto *p = new QProcess;
+    Started.push_back(p);
+    p->setProcessEnvironment(env);
+    // A write past the size limit fails instead of ending the program.
+    p->setChildProcessModifier([] { std::signal(SIGXFSZ, SIG_IGN); });
+    p->start(Program(), {});
+    ASSERT_TRUE(p->waitForStarted());
+    QByteArray out;
+    while (!out.contains("typed\n") && p->waitForReadyRead(60000))
+      out += p->readAllStandardOutput();
+    ASSERT_TRUE(out.contains("typed\n")) << p->readAllStandardError().toStdString();
+    ASSERT_TRUE(Listening());
+    const QString socket = ChannelIn(Runtime);
+    if (row.DiskFull) {
+      // Room for the log's line and the rescue file, not for the year file.
+      const struct rlimit small = {600, 600};
+      ASSERT_EQ(::prlimit(pid_t(p->processId()), RLIMIT_FSIZE, &small, nullptr), 0);
+    }
+
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(30000));
+    ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
+    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+
+    QByteArray diary;
+    for (int year = yearBefore; year <= QDateTime::currentDateTimeUtc().date().year(); ++year)
+      diary += ReadAll(ResolvePath(Folder.Path() + DiaryYearFileName(year)), QByteArray());
+    EXPECT_EQ(diary.contains(typed.toLatin1()), !row.DiskFull) << err.toStdString();
+    const QString log = QString::fromLatin1(ReadAll(logPath, "").mid(logBefore));
+    EXPECT_EQ(log.count("Ended "), 1) << log.toStdString();
+    EXPECT_TRUE(log.startsWith("Ended as the display went away: ")) << log.toStdString();
+    if (!row.DiskFull) {
+      EXPECT_TRUE(log.endsWith(", diary changes saved\r\n")) << log.toStdString();
+    } else {
+      const QStringList rescued =
+          QDir(ResolvePath(Folder.Path() + "DIAGNOSTICS")).entryList({"UNSAVED-*.TXT"});
+      ASSERT_EQ(rescued.size(), 1) << err.toStdString();
+      const QString rescue = ResolvePath(Folder.Path() + "DIAGNOSTICS\\" + rescued.first());
+      EXPECT_TRUE(ReadAll(rescue).contains(typed.toLatin1()));
+      EXPECT_TRUE(log.contains(", diary changes not saved (")) << log.toStdString();
+      EXPECT_TRUE(log.endsWith("; the unsaved text is kept in " + QDir::toNativeSeparators(rescue) +
+                               "\r\n"))
+          << log.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+
+    EXPECT_TRUE(AnotherComputerStarts());
+  }
+}
+
+// The display's end while a box of the start waits for an answer (the first
+// start's welcome, before the window is made): the start ends through the same
+// tear-down, its line in the log carries the moment, and nothing is left behind.
+TEST_F(ProcessTest, TheDisplaysEndDuringTheStartLeavesNoLock) {
+  ASSERT_TRUE(Folder.IsValid());
+  if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+    GTEST_SKIP() << "no Xvfb to end under the program";
+  QProcess server;
+  const QString display = StartDisplay(server);
+  ASSERT_FALSE(display.isEmpty()) << server.readAllStandardError().toStdString();
+  QProcessEnvironment boxes = Env;
+  boxes.remove("VELTRANO_TEST_DIALOGS"); // the boxes are shown and wait
+  boxes.insert("QT_QPA_PLATFORM", "xcb");
+  boxes.insert("DISPLAY", display);
+  auto *p = new QProcess;
+  Started.push_back(p);
+  p->setProcessEnvironment(boxes);
+  p->start(Program(), {});
+  ASSERT_TRUE(p->waitForStarted());
+  ASSERT_TRUE(WaitFor([&] { return Listening(); }, 60000))
+      << p->readAllStandardError().toStdString();
+  const QString socket = ChannelIn(Runtime);
+  // A second start is answered only from an event loop: the box's, here.
+  QProcess *ask = Start();
+  ASSERT_TRUE(ask->waitForFinished(60000));
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
+
+  server.terminate();
+  ASSERT_TRUE(server.waitForFinished(30000));
+  ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
+  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
+  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
+  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  const QString log = QString::fromLatin1(ReadAll(ResolvePath(ErrorLogPath(Folder.Path())), ""));
+  EXPECT_EQ(log.count("Ended "), 1) << log.toStdString();
+  EXPECT_TRUE(log.contains(QRegularExpression(
+      "^Ended as the display went away: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d, during the "
+      "start, before anything could be typed\r\n$")))
+      << log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(LockFile()));
+  EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+  EXPECT_TRUE(AnotherComputerStarts());
 }
 
 // Two accounts share a sticky folder that a third owns, where no account may

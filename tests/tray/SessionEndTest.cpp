@@ -13,6 +13,7 @@
 #include "app/Logs.h"
 #include "app/MessageDialogs.h"
 #include "app/PagesOnFirstVisit.h"
+#include "app/QuitWithSession.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/OnThisDayFiles.h"
 #include "calendar/OnThisDayPage.h"
@@ -24,21 +25,18 @@
 #include "support/FileSizeLimit.h"
 #include "support/TempProgramFolder.h"
 #include "support/TestFiles.h"
+#include "support/WaitFor.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
-
-#include <functional>
 
 #include <sys/types.h>
 
@@ -160,6 +158,11 @@ TEST_P(SessionDieTest, TheSessionsEndSavesTheTypedTextAndEnds) {
     ASSERT_FALSE(Form->close());
     ASSERT_TRUE(Form->WindowHidden);
   }
+  // The quit filter as the start installs it for the whole run; it finds the
+  // window through Form1, as in the program.
+  TQuitWithSession quitWithSession;
+  QCoreApplication::instance()->installEventFilter(&quitWithSession);
+  Form1 = Form.get();
   QEvent quit(QEvent::Quit);
   int code = -1;
   try {
@@ -167,6 +170,7 @@ TEST_P(SessionDieTest, TheSessionsEndSavesTheTypedTextAndEnds) {
   } catch (const EProcessEnded &ended) {
     code = ended.Code;
   }
+  Form1 = nullptr;
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(Form->ShuttingDown);
   EXPECT_TRUE(DiaryFile().contains(QByteArray("typed before the die, ") + c.Name));
@@ -409,17 +413,6 @@ protected:
   QProcess Program;
 };
 
-bool WaitFor(const std::function<bool()> &done, int ms = 60000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > ms)
-      return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
 } // namespace
 
 // A signal before the window exists used to end the start by its default action
@@ -438,8 +431,8 @@ TEST_F(StartSignalTest, ASignalBeforeTheWindowEndsTheStartCleanly) {
                                           : [] { std::signal(SIGHUP, SIG_DFL); });
     Program.start(qEnvironmentVariable("VELTRANO_BIN_DIR") + "/veltrano", {});
     ASSERT_TRUE(Program.waitForStarted());
-    ASSERT_TRUE(
-        WaitFor([&] { return QFile::exists(pause) || Program.state() != QProcess::Running; }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return QFile::exists(pause) || Program.state() != QProcess::Running; }, 60000));
     ASSERT_TRUE(QFile::exists(pause)) << Program.readAllStandardError().toStdString();
     const pid_t pid = pid_t(Program.processId());
     EXPECT_TRUE(SignalSet(pid, "SigCgt:").contains(SIGTERM));
