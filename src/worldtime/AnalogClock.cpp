@@ -3,6 +3,7 @@
 #include "app/GuardedSlot.h"
 #include "platform/Clock.h"
 #include "platform/HomeClock.h"
+#include "platform/SecondTimer.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -20,9 +21,11 @@ QTimer *FaceTicker() {
   if (gTicker)
     return gTicker;
   if (!gSharedTicker) {
-    gSharedTicker = new QTimer(QCoreApplication::instance());
-    gSharedTicker->setInterval(1000);
-    gSharedTicker->start();
+    // On each second's start, as the main tick: a second hand moved by a timer of
+    // its own second would stand twice on one second and then skip one.
+    auto *ticker = new TSecondTimer(QCoreApplication::instance());
+    ticker->start();
+    gSharedTicker = ticker;
   }
   return gSharedTicker;
 }

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HomeClock.h"
 #include "platform/Screen.h"
+#include "platform/SecondTimer.h"
 #include "platform/SettingsFile.h"
 #include "ui/components/fxComboBox.h"
 #include "worldtime/ClocksPage.h"
@@ -250,10 +251,11 @@ TForm6::TForm6(TForm1 &main, const QString &programFolder)
   RefillHolidayList();
   UpdateMyClocks();
 
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(1000);
+  // The clock's seconds change with the PC clock's, as the main window's do.
+  auto *ticker = new TSecondTimer(this);
+  Timer1 = ticker;
   ConnectGuarded(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  Timer1->start();
+  ticker->start();
   Image1Click();
 }
 

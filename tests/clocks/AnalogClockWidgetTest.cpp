@@ -1,6 +1,7 @@
 // The analog clock control: its properties as the owner sets them, the tick with
 // its events, and what the face shows, on a fixed PC clock.
 #include "platform/Clock.h"
+#include "platform/SecondTimer.h"
 #include "worldtime/AnalogClock.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,8 @@ TEST_F(AnalogClockWidget, StartsWithItsDefaults) {
   EXPECT_EQ(fresh.Time(), DateTimeNow(Clock.Now()));
   ASSERT_NE(fresh.Timer(), nullptr);
   EXPECT_TRUE(fresh.Timer()->isActive());
-  EXPECT_EQ(fresh.Timer()->interval(), 1000);
+  // The faces' hands move on each second's start of the clock.
+  EXPECT_EQ(fresh.Timer()->interval(), TSecondTimer::WaitToNextSecond(Clock.Now()));
 }
 
 TEST_F(AnalogClockWidget, VersionAlwaysReadsTheSame) {
