@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   (void)NewsIsLater(facts.Date, ReadNewsDate(file, QStringLiteral("Updates")));
   (void)file.ReadString(QStringLiteral("Web"), QStringLiteral("History2"), QString());
   (void)IsNewsletter(bytes);
+  (void)IsWholeNewsletter(bytes);
   return 0;
 }

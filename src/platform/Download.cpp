@@ -6,16 +6,14 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 
+#include <curl/curl.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -24,9 +22,12 @@
 #include <memory>
 #include <mutex>
 
+#include <cerrno>
+
 namespace {
 
 TDownloader *Installed = nullptr;
+QByteArray TrustedPem;
 bool Running = false;
 
 bool AllowedUrl(const QUrl &url, bool loopbackOnly) {
@@ -93,19 +94,20 @@ bool GuardedFetch(const QString &url, const QString &file, qint64 maxBytes) {
   }
 }
 
-// The errors of a request that reached no server at all.
-bool NoServerReached(QNetworkReply::NetworkError error) {
-  switch (error) {
-  case QNetworkReply::ConnectionRefusedError:
-  case QNetworkReply::HostNotFoundError:
-  case QNetworkReply::TemporaryNetworkFailureError:
-  case QNetworkReply::NetworkSessionFailedError:
-  case QNetworkReply::UnknownNetworkError:
-  case QNetworkReply::ProxyConnectionRefusedError:
-  case QNetworkReply::ProxyNotFoundError:
-    return true;
+// The short English text of a failed connection, as the error log and the
+// feed page show it (the system's own text follows the user's language).
+QString ConnectFailureText(long systemError) {
+  switch (systemError) {
+  case ECONNREFUSED:
+    return QStringLiteral("Connection refused");
+  case ENETUNREACH:
+    return QStringLiteral("Network unreachable");
+  case EHOSTUNREACH:
+    return QStringLiteral("Host unreachable");
+  case ETIMEDOUT:
+    return QStringLiteral("Connection timed out");
   default:
-    return false;
+    return QStringLiteral("the server could not be reached");
   }
 }
 
@@ -116,6 +118,7 @@ struct TFetchJob {
   qint64 MaxBytes = 0;
   TDownloadLimits Limits;
   bool LoopbackOnly = false;
+  QByteArray TrustedPem; // besides the system's certificates
   std::atomic<bool> Cancel{false};
   // Held by the thread while it fetches, and taken by the caller once the thread
   // has ended, before it reads the result. Qt's finished signal orders the two
@@ -205,10 +208,53 @@ bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+struct TCurlEasyFree {
+  void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
+};
+struct TCurlMultiFree {
+  void operator()(CURLM *multi) const { curl_multi_cleanup(multi); }
+};
+struct TCurlListFree {
+  void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};
+
+// What one request learnt of its answer's head: the last head, after any
+// interim "100 Continue".
+struct THead {
+  QByteArray Encoding, Location;
+  qint64 Length = -1;
+  bool Ended = false; // the blank line after the head has arrived
+};
+
+// The system's certificate bundle with the certificates given besides it, for a
+// download that trusts both; empty when none is given.
+QByteArray TrustedBundle(const QByteArray &extra) {
+  if (extra.isEmpty())
+    return {};
+  QByteArray bundle;
+  CURL *probe = curl_easy_init();
+  char *path = nullptr;
+  if (probe && curl_easy_getinfo(probe, CURLINFO_CAINFO, &path) == CURLE_OK && path) {
+    QFile system(QString::fromLocal8Bit(path));
+    if (system.open(QIODevice::ReadOnly))
+      bundle = system.readAll() + '\n';
+  }
+  if (probe)
+    curl_easy_cleanup(probe);
+  return bundle + extra;
+}
+
+// The network work is libcurl's: it knows an answer whole only from its framing
+// (the announced length, or the last chunk of a chunked answer), however the
+// connection ends, where Qt's network access takes a close that it reads together
+// with the last data for the end of a chunked answer.
 void RunFetch(TFetchJob &job) {
-  QNetworkAccessManager manager;
-  if (job.LoopbackOnly)
-    manager.setProxy(QNetworkProxy::NoProxy);
+  std::unique_ptr<CURLM, TCurlMultiFree> multi(curl_multi_init());
+  if (!multi) {
+    job.Why = QStringLiteral("the download failed");
+    return;
+  }
+  const QByteArray bundle = TrustedBundle(job.TrustedPem);
 
   // The answer is kept (it is bounded by MaxBytes) and written whole once it is
   // complete, so a full disk is told as such and never leaves an empty file
@@ -219,12 +265,11 @@ void RunFetch(TFetchJob &job) {
   qint64 sent = 0;     // of the answer as the server sent it
   std::unique_ptr<TInflater> inflater;
   bool encodingRead = false;
-  QNetworkReply *reply = nullptr;
+  THead head;
+  CURL *easy = nullptr;
   const auto fail = [&](const QString &why) {
     if (failure.isEmpty())
       failure = why;
-    if (reply)
-      reply->abort();
   };
   const QString tooLarge =
       QStringLiteral("the answer is larger than %1").arg(SizeText(job.MaxBytes));
@@ -238,50 +283,74 @@ void RunFetch(TFetchJob &job) {
     return failure.isEmpty();
   };
   const auto status = [&] {
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    long code = 0;
+    if (easy)
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    return int(code);
   };
-  const auto drain = [&] {
-    // A redirect's own body is no part of the answer.
-    if (IsRedirect(status())) {
-      reply->readAll();
-      return;
-    }
-    while (failure.isEmpty() && reply->bytesAvailable() > 0) {
-      if (!encodingRead) {
-        encodingRead = true;
-        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-        if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")
-          inflater = std::make_unique<TInflater>();
-        else if (!encoding.isEmpty() && encoding != "identity")
-          fail(QStringLiteral("the answer is compressed as %1, which was not asked for")
-                   .arg(QString::fromLatin1(encoding)));
-        if (!failure.isEmpty())
-          break;
-      }
-      const QByteArray chunk = reply->read(64 * 1024);
-      sent += chunk.size();
-      if (!inflater)
-        take(chunk);
-      else if (!inflater->Feed(chunk, take))
-        fail(QStringLiteral("the server's compressed answer is damaged"));
-    }
-  };
+  QElapsedTimer since, idle;
+  since.start();
+  idle.start();
 
-  QEventLoop loop;
-  QTimer total, cancel;
-  total.setSingleShot(true);
-  // A coarse timer may end the download up to a twentieth early.
-  total.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&total, &QTimer::timeout, &loop, [&] {
-    fail(
-        QStringLiteral("the server took longer than %1 s").arg(job.Limits.TotalTimeoutMs / 1000.0));
-  });
-  QObject::connect(&cancel, &QTimer::timeout, &loop, [&] {
-    if (job.Cancel)
-      fail(QStringLiteral("the download was stopped"));
-  });
-  total.start(job.Limits.TotalTimeoutMs);
-  cancel.start(50);
+  // Takes each line of the answer's head; false stops the download.
+  std::function<bool(const QByteArray &)> headerLine = [&](const QByteArray &line) {
+    idle.restart();
+    if (line.startsWith("HTTP/")) {
+      head = THead{};
+      return true;
+    }
+    if (line.trimmed().isEmpty()) {
+      head.Ended = true;
+      if (!IsRedirect(status()) && head.Length > job.MaxBytes)
+        fail(tooLarge);
+      return failure.isEmpty();
+    }
+    const qsizetype colon = line.indexOf(':');
+    if (colon <= 0)
+      return true;
+    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "content-encoding")
+      head.Encoding = value.toLower();
+    else if (name == "location")
+      head.Location = value;
+    else if (name == "content-length") {
+      bool number = false;
+      const qint64 length = value.toLongLong(&number);
+      head.Length = number ? length : -1;
+    }
+    return true;
+  };
+  // Takes each piece of the answer's body as it came over the wire (any
+  // compression still on it); false stops the download.
+  std::function<bool(const QByteArray &)> bodyPiece = [&](const QByteArray &chunk) {
+    idle.restart();
+    // A redirect's own body is no part of the answer.
+    if (IsRedirect(status()))
+      return true;
+    if (!encodingRead) {
+      encodingRead = true;
+      const QByteArray &encoding = head.Encoding;
+      if (encoding == "gzip" || encoding == "x-gzip" || encoding == "deflate")
+        inflater = std::make_unique<TInflater>();
+      else if (!encoding.isEmpty() && encoding != "identity")
+        fail(QStringLiteral("the answer is compressed as %1, which was not asked for")
+                 .arg(QString::fromLatin1(encoding)));
+      if (!failure.isEmpty())
+        return false;
+    }
+    sent += chunk.size();
+    if (!inflater)
+      take(chunk);
+    else if (!inflater->Feed(chunk, take))
+      fail(QStringLiteral("the server's compressed answer is damaged"));
+    return failure.isEmpty();
+  };
+  using TTake = std::function<bool(const QByteArray &)>;
+  const curl_write_callback pass = [](char *data, size_t size, size_t count, void *to) -> size_t {
+    const size_t bytes = size * count;
+    return (*static_cast<TTake *>(to))(QByteArray(data, qsizetype(bytes))) ? bytes : 0;
+  };
 
   // Redirects are followed here, one request each, so that each is checked: only
   // to web addresses, never to a file or a program's own scheme, never back to
@@ -289,35 +358,69 @@ void RunFetch(TFetchJob &job) {
   QUrl url = job.Url;
   bool anyAnswer = false; // a server answered, if only with a redirect
   QList<QUrl> visited{url.adjusted(QUrl::NormalizePathSegments)};
+  std::unique_ptr<CURL, TCurlEasyFree> request;
+  CURLcode result = CURLE_OK;
+  char errorText[CURL_ERROR_SIZE] = {};
+  // Asked for here, compressed answers reach this code as they were sent and
+  // are expanded within the size limit.
+  std::unique_ptr<curl_slist, TCurlListFree> headers(
+      curl_slist_append(nullptr, "Accept-Encoding: gzip, deflate"));
   for (int redirects = 0;; ++redirects) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
-    request.setTransferTimeout(job.Limits.TransferTimeoutMs);
-    // Asked for here, compressed answers reach this code as they were sent and
-    // are expanded within the size limit (what the network library expands by
-    // itself it holds whole in memory first).
-    request.setRawHeader("Accept-Encoding", "gzip, deflate");
-    reply = manager.get(request);
-    // The network thread stops reading once this much waits unread, so memory
-    // stays bounded by the chunk, not by what the server sends.
-    reply->setReadBufferSize(64 * 1024);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-      const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-      if (!IsRedirect(status()) && length.isValid() && length.toLongLong() > job.MaxBytes)
-        fail(tooLarge);
-    });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (failure.isEmpty() && !reply->isFinished())
-      loop.exec();
-    if (failure.isEmpty())
-      drain();
-    const QByteArray location = reply->rawHeader("Location");
-    if (!failure.isEmpty() || !IsRedirect(status()) || location.isEmpty())
+    request.reset(curl_easy_init());
+    easy = request.get();
+    if (!easy || !headers) {
+      fail(QStringLiteral("the download failed"));
       break;
-    const QUrl next = reply->url().resolved(QUrl(QString::fromUtf8(location)));
-    failure = RedirectRefusal(reply->url(), next, job.LoopbackOnly);
+    }
+    head = THead{};
+    errorText[0] = '\0';
+    const QByteArray address = url.toEncoded();
+    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, pass);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headerLine);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, pass);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodyPiece);
+    // The tests' seam talks to this machine only, whatever proxy the user set.
+    if (job.LoopbackOnly)
+      curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (!bundle.isEmpty()) {
+      curl_blob blob{const_cast<char *>(bundle.constData()), size_t(bundle.size()),
+                     CURL_BLOB_NOCOPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+    }
+    curl_multi_add_handle(multi.get(), easy);
+    // The limits and the stop are checked here, between the library's steps.
+    for (int running = 1; running;) {
+      if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+        fail(QStringLiteral("the download failed"));
+      else if (running && since.elapsed() >= job.Limits.TotalTimeoutMs)
+        fail(QStringLiteral("the server took longer than %1 s")
+                 .arg(job.Limits.TotalTimeoutMs / 1000.0));
+      else if (running && idle.elapsed() >= job.Limits.TransferTimeoutMs)
+        fail(QStringLiteral("the server stopped sending"));
+      else if (running && job.Cancel)
+        fail(QStringLiteral("the download was stopped"));
+      if (!failure.isEmpty() || !running)
+        break;
+      const qint64 left = std::min(job.Limits.TotalTimeoutMs - since.elapsed(),
+                                   job.Limits.TransferTimeoutMs - idle.elapsed());
+      curl_multi_poll(multi.get(), nullptr, 0, int(std::clamp<qint64>(left, 1, 50)), nullptr);
+    }
+    int queued = 0;
+    while (CURLMsg *message = curl_multi_info_read(multi.get(), &queued))
+      if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+        result = message->data.result;
+    curl_multi_remove_handle(multi.get(), easy);
+    if (!failure.isEmpty() || result != CURLE_OK || !IsRedirect(status()) ||
+        head.Location.isEmpty())
+      break;
+    const QUrl next = url.resolved(QUrl(QString::fromUtf8(head.Location)));
+    failure = RedirectRefusal(url, next, job.LoopbackOnly);
     if (failure.isEmpty() && visited.contains(next.adjusted(QUrl::NormalizePathSegments)))
       failure = QStringLiteral("the server's redirects go round in a loop");
     else if (failure.isEmpty() && redirects == job.Limits.MaxRedirects)
@@ -328,37 +431,36 @@ void RunFetch(TFetchJob &job) {
     visited << next.adjusted(QUrl::NormalizePathSegments);
     url = next;
     anyAnswer = true;
-    delete reply;
-    reply = nullptr;
   }
-  total.stop();
-  cancel.stop();
 
   const int answered = status();
-  const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
   if (failure.isEmpty()) {
-    // A connection closed before the announced length, or before the last chunk
-    // of a chunked answer, shows as a network error; what it means for the file
-    // is that the answer is incomplete.
-    const bool chunked = reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
-    const bool shorter =
-        answered >= 200 && answered < 300 &&
-        ((length.isValid() && length.toLongLong() != sent) || (inflater && !inflater->Ended()) ||
-         (chunked && reply->error() == QNetworkReply::RemoteHostClosedError));
-    if (reply->error() == QNetworkReply::OperationCanceledError)
-      failure = QStringLiteral("the server stopped sending");
-    else if (answered != 0 && (answered < 200 || answered >= 300))
+    const bool success = answered >= 200 && answered < 300;
+    // An answer is whole only when the library saw its end by its framing, and
+    // a compressed one only when its compressed stream ended too. A connection
+    // that ended before, however it ended, cut the answer short.
+    const bool cut = result == CURLE_PARTIAL_FILE || result == CURLE_RECV_ERROR ||
+                     (result == CURLE_OK && ((head.Length >= 0 && head.Length != sent) ||
+                                             (inflater && !inflater->Ended())));
+    if (answered != 0 && !success)
       failure = QStringLiteral("the server answered %1").arg(answered);
-    else if (shorter && (reply->error() == QNetworkReply::NoError ||
-                         reply->error() == QNetworkReply::RemoteHostClosedError))
+    else if (success && head.Ended && cut)
       failure = QStringLiteral("the download was cut short");
-    else if (reply->error() != QNetworkReply::NoError) {
-      failure = reply->errorString();
-      job.Unreached = answered == 0 && !anyAnswer && NoServerReached(reply->error());
-    } else if (answered == 0)
+    else if (result == CURLE_COULDNT_RESOLVE_HOST)
+      failure = QStringLiteral("Host %1 not found").arg(url.host());
+    else if (result == CURLE_COULDNT_CONNECT) {
+      long systemError = 0;
+      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+      failure = ConnectFailureText(systemError);
+    } else if (result == CURLE_GOT_NOTHING || (result == CURLE_OK && answered == 0))
       failure = QStringLiteral("no answer from the server");
+    else if (result != CURLE_OK)
+      failure = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result));
+    job.Unreached = !anyAnswer && answered == 0 &&
+                    (result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT ||
+                     result == CURLE_COULDNT_RESOLVE_PROXY);
   }
-  delete reply;
+  request.reset();
   if (!failure.isEmpty()) {
     job.Why = failure;
     return;
@@ -395,6 +497,9 @@ bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint
   job->MaxBytes = std::min(maxBytes, Limits.MaxBytes);
   job->Limits = Limits;
   job->LoopbackOnly = LoopbackOnly;
+  job->TrustedPem = TrustedPem;
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   std::unique_ptr<QThread> thread(QThread::create([job] {
     const std::lock_guard<std::mutex> hold(job->Lock);
     RunFetch(*job);
@@ -437,6 +542,10 @@ bool FetchUrlToFile(const QString &url, const QString &file, qint64 maxBytes) {
 
 bool DownloadUrlToFile(const QString &url, const QString &file, qint64 maxBytes) {
   return GuardedFetch(url, file, maxBytes);
+}
+
+void SetDownloadTrustedCertificates(const QByteArray &pem) {
+  TrustedPem = pem;
 }
 
 QString LastDownloadError() {

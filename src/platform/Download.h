@@ -46,7 +46,7 @@ public:
                      bool *unreached = nullptr) = 0;
 };
 
-// The real downloader over Qt's network access. With loopbackOnly, any host
+// The real downloader, over libcurl. With loopbackOnly, any host
 // other than 127.0.0.1 fails before anything is sent (the tests' seam), also as
 // the target of a redirect.
 class TNetworkDownloader : public TDownloader {
@@ -81,6 +81,10 @@ bool DownloadUrlToFile(const QString &url, const QString &file,
 // to plain http ("a redirect from https to plain http"), and with loopbackOnly
 // only to 127.0.0.1.
 QString RedirectRefusal(const QUrl &from, const QUrl &to, bool loopbackOnly);
+
+// Certificates in PEM that https downloads trust from now on besides the
+// system's (a test's own server); empty: the system's only.
+void SetDownloadTrustedCertificates(const QByteArray &pem);
 
 // Why the last download of the window thread failed ("" after a success), in a
 // few words that name what happened: "the server answered 404", "the server's

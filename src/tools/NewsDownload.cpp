@@ -60,7 +60,7 @@ void TForm1::BitBtn7Click() {
                    month + QLatin1Char(' ') + QString::number(news.Year),
                TMsgKind::Information, TMsgButtons::Ok);
   }
-  if (FetchCheckedFile(server + QStringLiteral("/news2008.rtf"), letterPath, IsNewsletter))
+  if (FetchCheckedFile(server + QStringLiteral("/news2008.rtf"), letterPath, IsWholeNewsletter))
     ShowNewsletter();
   DownloadEuroRates();
 }

@@ -62,6 +62,36 @@ bool IsNewsletter(const QByteArray &bytes) {
   return bytes.startsWith("{\\rtf");
 }
 
+bool IsWholeNewsletter(const QByteArray &bytes) {
+  if (!IsNewsletter(bytes))
+    return false;
+  int depth = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '{') {
+      ++depth;
+    } else if (c == '}') {
+      if (--depth == 0)
+        return true;
+    } else if (c == '\\') {
+      // "\binN " is followed by N bytes of data, braces among them; any other
+      // backslash at most escapes the one character after it.
+      if (bytes.mid(i + 1, 3) == "bin") {
+        qsizetype at = i + 4;
+        qint64 length = 0;
+        while (at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9' && length < bytes.size())
+          length = length * 10 + (bytes[at++] - '0');
+        if (at < bytes.size() && bytes[at] == ' ')
+          ++at;
+        i = at + length - 1;
+      } else {
+        ++i;
+      }
+    }
+  }
+  return false;
+}
+
 QString NewsServerAddress() {
   const auto stored =
       TKeyStore(TRegRoot::LocalMachine)

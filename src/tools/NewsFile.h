@@ -42,6 +42,9 @@ TNewsFacts ReadNewsFacts(const TSettingsFile &file);
 bool IsNewsFile(const QByteArray &bytes);
 // Whether downloaded bytes are a rich-text document (they begin "{\rtf").
 bool IsNewsletter(const QByteArray &bytes);
+// Whether downloaded bytes are a whole newsletter: a rich-text document whose
+// outer group is closed. One cut short lacks that brace and replaces nothing.
+bool IsWholeNewsletter(const QByteArray &bytes);
 
 // The news server's address from the key store ("News URL" under
 // "Software\Veltrano"), without a trailing '/'; "" when none is configured.

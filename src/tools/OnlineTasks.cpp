@@ -152,7 +152,7 @@ void TForm1::RunOnlineTasks(int hour, int minute) {
   WriteNewsDate(seenOut, QStringLiteral("Updates"), facts.Date);
   if (server.isEmpty() ||
       !FetchCheckedFile(server + QStringLiteral("/news2008.rtf"),
-                        ProgramFolder + QStringLiteral("news2008.rtf"), IsNewsletter))
+                        ProgramFolder + QStringLiteral("news2008.rtf"), IsWholeNewsletter))
     return;
   if (!ShowNewsletter())
     return;

@@ -1,5 +1,7 @@
 #include "support/LoopbackHttpServer.h"
 
+#include "platform/Download.h"
+
 #include <QFile>
 #include <QHostAddress>
 #include <QSslCertificate>
@@ -128,20 +130,17 @@ void TLoopbackHttpServer::Write(QTcpSocket *socket, const THttpAnswer &answer) {
     timer->start(answer.DribbleMs);
     return;
   }
-  if (answer.Mode == M::Chunked) {
-    const QByteArray half = answer.Body.left(answer.Body.size() / 2);
-    socket->write(QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n");
-    // The connection is reset a while later, as when a server stops. Qt takes a
-    // close that it reads in one go with the last data for the end of a chunked
-    // answer, which the download cannot tell from a whole one; a reset that comes
-    // on its own it reports, whatever else the machine is doing.
+  if (answer.Mode == M::Chunked || answer.Mode == M::Short) {
+    if (answer.Mode == M::Chunked) {
+      const QByteArray half = answer.Body.left(answer.Body.size() / 2);
+      socket->write(QByteArray::number(half.size(), 16) + "\r\n" + half + "\r\n");
+    } else {
+      socket->write(answer.Body);
+    }
+    // Everything goes to the system at once, so that what follows comes after the
+    // last byte and nothing else does.
     socket->flush();
-    QTimer::singleShot(1000, socket, [socket] {
-      const linger reset{1, 0};
-      ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset,
-                   sizeof reset);
-      socket->abort();
-    });
+    End(socket, answer.End);
     return;
   }
   if (answer.Mode == M::Stall) {
@@ -152,17 +151,35 @@ void TLoopbackHttpServer::Write(QTcpSocket *socket, const THttpAnswer &answer) {
   socket->disconnectFromHost();
 }
 
-TTrustLoopbackCertificate::TTrustLoopbackCertificate()
-    : Saved(QSslConfiguration::defaultConfiguration()) {
+void TLoopbackHttpServer::End(QTcpSocket *socket, THttpAnswer::TEnd end) {
+  using E = THttpAnswer::TEnd;
+  const int descriptor = static_cast<int>(socket->socketDescriptor());
+  switch (end) {
+  case E::Close:
+    // The end of the stream is queued right behind the data, before the client
+    // has had the chance to read either.
+    ::shutdown(descriptor, SHUT_WR);
+    socket->disconnectFromHost();
+    break;
+  case E::CloseLater:
+    QTimer::singleShot(100, socket, [socket] { socket->disconnectFromHost(); });
+    break;
+  case E::Reset: {
+    const linger reset{1, 0};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    socket->abort();
+    break;
+  }
+  }
+}
+
+TTrustLoopbackCertificate::TTrustLoopbackCertificate() {
   const QSslCertificate certificate = LoopbackCertificate();
   Valid = QSslSocket::supportsSsl() && !certificate.isNull();
-  if (!Valid)
-    return;
-  QSslConfiguration trusting = Saved;
-  trusting.addCaCertificate(certificate);
-  QSslConfiguration::setDefaultConfiguration(trusting);
+  if (Valid)
+    SetDownloadTrustedCertificates(certificate.toPem());
 }
 
 TTrustLoopbackCertificate::~TTrustLoopbackCertificate() {
-  QSslConfiguration::setDefaultConfiguration(Saved);
+  SetDownloadTrustedCertificates({});
 }

@@ -19,12 +19,20 @@ struct THttpAnswer {
   enum class TMode {
     Complete, // status, Content-Length, body, then the connection closes
     Stall,    // headers and half the body, then nothing more
-    Short,    // Content-Length promises more than the body, then the connection closes
+    Short,    // Content-Length promises more than the body, then the connection ends as End says
     Close,    // the connection closes before any answer
     NoLength, // status and body without Content-Length, closed at the end
     Dribble,  // status and Content-Length, then the body one byte a second
-    Chunked,  // chunked: half the body as one chunk, then closed without the last chunk
+    Chunked,  // chunked: half the body as one chunk, then the connection ends as End says,
+              // without the last chunk
     Delayed,  // nothing for DelayMs, then as Complete
+  };
+  // How a cut answer (Short, Chunked) ends: each shape is one that a client may
+  // take for the end of a whole answer.
+  enum class TEnd {
+    Close,      // the close goes out with the last data: the client reads both at once
+    CloseLater, // the close comes a moment after the last data, on its own
+    Reset,      // the connection is reset right after the last data
   };
   int Status = 200;
   QByteArray Body;
@@ -32,6 +40,7 @@ struct THttpAnswer {
   TMode Mode = TMode::Complete;
   int DribbleMs = 1000; // the pause between two bytes of a dribble
   int DelayMs = 0;      // the wait before a delayed answer
+  TEnd End = TEnd::Close;
 };
 
 class TLoopbackHttpServer {
@@ -52,15 +61,16 @@ public:
 private:
   void Answer(class QTcpSocket *socket, const QByteArray &path);
   void Write(class QTcpSocket *socket, const THttpAnswer &answer);
+  static void End(class QTcpSocket *socket, THttpAnswer::TEnd end);
   std::unique_ptr<QTcpServer> Server;
   bool Tls = false;
   QHash<QByteArray, THttpAnswer> Answers;
   int Requests = 0;
 };
 
-// Adds the loopback certificate to the certificates every new download trusts,
-// and takes it away again at the end. False IsValid() when the certificate could
-// not be read or this system has no TLS.
+// Adds the loopback certificate to the certificates every new download trusts
+// besides the system's, and takes it away again at the end. False IsValid() when the certificate
+// could not be read or this system has no TLS.
 class TTrustLoopbackCertificate {
 public:
   TTrustLoopbackCertificate();
@@ -70,6 +80,5 @@ public:
   bool IsValid() const { return Valid; }
 
 private:
-  QSslConfiguration Saved;
   bool Valid = false;
 };

@@ -25,6 +25,13 @@ QByteArray Deflated(qsizetype size) {
   return qCompress(QByteArray(size, '\0'), 9).mid(4); // without Qt's length prefix
 }
 
+// An answer that ends before it is whole, in the given way.
+THttpAnswer Cut(THttpAnswer::TMode mode, THttpAnswer::TEnd end) {
+  THttpAnswer answer{200, "[News]\r\nDay: =5\r\nMore: =6", {}, mode};
+  answer.End = end;
+  return answer;
+}
+
 TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
   using M = THttpAnswer::TMode;
   THttpAnswer dribble{200, QByteArray(100, 'x'), {}, M::Dribble};
@@ -72,17 +79,6 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
        {200, Deflated(1000).left(5), {{"Content-Encoding", "deflate"}}, M::Complete},
        kNewsDownloadLimit,
        "the download was cut short"},
-      // The connection closed before the announced length: no network error
-      // text, but what it means for the file.
-      {"cut short",
-       {200, "[News]\r\nDay: =5", {}, M::Short},
-       kNewsDownloadLimit,
-       "the download was cut short"},
-      // Closed before the last chunk: the same for the file as a short length.
-      {"chunked, cut short",
-       {200, "[News]\r\nDay: =5\r\nMore: =6", {}, M::Chunked},
-       kNewsDownloadLimit,
-       "the download was cut short"},
       {"time limit", dribble, kNewsDownloadLimit, "the server took longer than 2 s"},
       {"not found", {404, "gone", {}, M::Complete}, kNewsDownloadLimit, "the server answered 404"},
       // A full disk once left an empty file that counted as fetched, and the
@@ -114,6 +110,34 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
     EXPECT_EQ(Content(), "old");
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"news2008.ini"});
   }
+}
+
+// An answer that ended before the announced length, or before the last chunk of
+// a chunked answer, is never taken for a whole one, however the connection ended:
+// each of these ends is one that a client may mistake for the end of the answer.
+TEST_F(DownloadFailures, ACutAnswerIsNeverTakenForWhole) {
+  using M = THttpAnswer::TMode;
+  using E = THttpAnswer::TEnd;
+  const struct {
+    E End;
+    const char *What;
+  } ends[] = {{E::Close, "closed with the last data"},
+              {E::CloseLater, "closed a moment later"},
+              {E::Reset, "reset"}};
+  for (const M mode : {M::Short, M::Chunked})
+    for (const auto &[end, what] : ends) {
+      SCOPED_TRACE(testing::Message() << (mode == M::Short ? "short, " : "chunked, ") << what);
+      QFile old(Target());
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+      old.write("old");
+      old.close();
+      Server.Serve("/news2008.ini", Cut(mode, end));
+      EXPECT_FALSE(FetchUrlToFile(Server.Url("/news2008.ini"), Target()));
+      EXPECT_EQ(LastDownloadError(), "the download was cut short");
+      EXPECT_EQ(Content(), "old");
+      EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
+                QStringList{"news2008.ini"});
+    }
 }
 
 // A compressed answer is stored as it reads once expanded, whether the server

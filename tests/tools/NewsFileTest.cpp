@@ -59,6 +59,28 @@ TEST(NewsFile, OnlyRealNewsFilesAndNewslettersAreAccepted) {
   EXPECT_FALSE(IsNewsletter("{\\rt"));
 }
 
+// A newsletter replaces the stored one only when its outer group is closed: one
+// cut short would show part of a letter, as if whole.
+TEST(NewsFile, OnlyAWholeNewsletterIsAccepted) {
+  struct Row {
+    QByteArray Bytes;
+    bool Whole;
+  } const rows[] = {
+      {"{\\rtf1\\ansi hello}", true},
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\par text}\r\n", true},
+      {"{\\rtf1 a brace \\} and \\{ written as text}", true},
+      {"{\\rtf1{\\pict\\bin3 }}}x}}", true}, // braces inside binary data
+      {"{\\rtf1\\ansi hello", false},
+      {"{\\rtf1{\\fonttbl{\\f0 Arial;}}\\par te", false},
+      {"{\\rtf1 text ends in \\}", false},
+      {"{\\rtf1{\\pict\\bin3 }}}", false},
+      {"{\\rtf1{\\pict\\bin999999999999999999999 }}", false},
+      {"<html>{\\rtf1}</html>", false},
+  };
+  for (const Row &r : rows)
+    EXPECT_EQ(IsWholeNewsletter(r.Bytes), r.Whole) << r.Bytes.toStdString();
+}
+
 TEST(NewsFile, TheSeenDateIsWrittenInItsOrder) {
   TempProgramFolder folder(false);
   TSettingsFile seen(folder.FilePath("OldNews8.INI"));

@@ -384,15 +384,21 @@ TEST_F(NewsButton, AFailedDownloadWarnsAndKeepsEverything) {
   EXPECT_EQ(Paths, QStringList({"/news2008.ini"}));
   EXPECT_EQ(Bytes("news2008.ini"), news);
   EXPECT_EQ(Bytes("OLDNEWS8.INI"), Before);
-  // A newsletter that is no rich text is not stored or shown; the rates still run.
+  // A newsletter that is no rich text, or one cut short before its closing brace
+  // (whole as far as the server's answer goes), is not stored or shown; the rates
+  // still run.
   Http.Serve("/news2008.ini", {200, NewsFile("1/1/2030"), {}, {}});
-  Http.Serve("/news2008.rtf", {200, "<html>error</html>", {}, {}});
-  Paths.clear();
-  Form->BitBtn7Click();
-  EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/news2008.rtf", "/daily.xml"}));
-  EXPECT_FALSE(QFile::exists(Folder.FilePath("news2008.rtf")));
-  EXPECT_FALSE(
-      PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
+  for (const QByteArray &letter :
+       {QByteArray("<html>error</html>"), kNewsletter.left(kNewsletter.lastIndexOf('}'))}) {
+    SCOPED_TRACE(letter.toStdString());
+    Http.Serve("/news2008.rtf", {200, letter, {}, {}});
+    Paths.clear();
+    Form->BitBtn7Click();
+    EXPECT_EQ(Paths, QStringList({"/news2008.ini", "/news2008.rtf", "/daily.xml"}));
+    EXPECT_FALSE(QFile::exists(Folder.FilePath("news2008.rtf")));
+    EXPECT_FALSE(
+        PageControl<QTextEdit>(*Form, TForm1::HelpPage, "RichEdit1")->isVisibleTo(Form.get()));
+  }
 }
 
 // The run a minute after the start (09:59:45) waits for one answer at a time, each
