@@ -188,7 +188,7 @@ TEST_F(LocationStartup, PlacesZonesAreReadAndTheirLackSaidOnce) {
   }
   Logged.clear();
   WriteText(Folder.FilePath("Data/Place Zones.TXT"),
-            "Bath\tUnited Kingdom\t51.38\tN\t2.36\tW\tEurope/London\r\n"
+            "Bath\tUnited Kingdom\t51.38\tN\t2.36\tW\t2\tYes\t0\t6\t3\t0\t6\t10\tEurope/London\r\n"
             "Aberdeen\tUnited Kingdom\t57.15\r\n");
   THomeLocation home;
   TState state;
