@@ -9,7 +9,6 @@
 namespace {
 const QString kPlaceZonesFile = QStringLiteral("Data\\Place Zones.TXT");
 constexpr int kFields = 15;
-constexpr int kZoneField = 14;
 
 QString Coordinate(const QString &line) {
   return QString::number(LocationLineDouble(line), 'f', 2);
@@ -37,9 +36,10 @@ template <typename Lines> QString KeyOf(const Lines &f) {
 class TSystemZones {
 public:
   bool Has(const QByteArray &zone) {
-    if (Listed.isEmpty()) {
+    if (!ListRead) {
       const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
       Listed = QSet<QByteArray>(ids.cbegin(), ids.cend());
+      ListRead = true;
     }
     if (Listed.contains(zone))
       return true;
@@ -50,6 +50,7 @@ public:
   }
 
 private:
+  bool ListRead = false;
   QSet<QByteArray> Listed;
   QHash<QByteArray, bool> Unlisted;
 };
@@ -83,12 +84,15 @@ TPlaceZonesRead ParsePlaceZones(const QStringList &lines) {
   for (const QString &line : lines) {
     if (line.isEmpty())
       continue;
-    const QStringList f = line.split(QLatin1Char('\t'));
-    if (f.size() != kFields || f[0].isEmpty() || f[kZoneField].isEmpty()) {
+    // Only the count of fields, the city and the zone are looked at here; the
+    // rest when a place of that city is looked up.
+    const qsizetype cityEnd = line.indexOf(QLatin1Char('\t'));
+    const qsizetype zoneStart = line.lastIndexOf(QLatin1Char('\t')) + 1;
+    if (line.count(QLatin1Char('\t')) != kFields - 1 || cityEnd <= 0) {
       ++damaged;
       continue;
     }
-    const QByteArray zone = f[kZoneField].trimmed().toLatin1();
+    const QByteArray zone = QStringView(line).mid(zoneStart).trimmed().toLatin1();
     if (!PlausibleZoneName(zone)) {
       ++damaged;
       continue;
@@ -98,7 +102,7 @@ TPlaceZonesRead ParsePlaceZones(const QStringList &lines) {
         lacking << QString::fromLatin1(zone);
       continue;
     }
-    read.Places.Zones.insert(KeyOf(f), zone);
+    read.Places.ByCity.insert(line.left(cityEnd), {line, zone});
   }
   QStringList parts;
   if (damaged > 0)
@@ -131,7 +135,12 @@ TPlaceZonesRead ReadPlaceZonesFile(const QString &programFolder) {
 }
 
 QByteArray PlaceZoneId(const TPlaceZones &places, const TLocationRecord &record) {
-  if (places.Zones.isEmpty())
+  if (places.IsEmpty())
     return {};
-  return places.Zones.value(PlaceZoneKey(record));
+  const QString key = PlaceZoneKey(record);
+  const auto [first, last] = places.ByCity.equal_range(record[LocationLine::City]);
+  for (auto it = first; it != last; ++it)
+    if (KeyOf(it->Line.split(QLatin1Char('\t'))) == key)
+      return it->Zone;
+  return {};
 }

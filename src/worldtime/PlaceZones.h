@@ -16,9 +16,22 @@
 // zone's clock instead while its record is the shipped one. A place the user made
 // with a shipped place's name and coordinates, or a shipped one whose zone line or
 // rule the user changed, is not listed and keeps its own.
+// A line of the file that was taken, with the zone it names.
+struct TPlaceZoneLine {
+  QString Line;
+  QByteArray Zone;
+
+  friend bool operator==(const TPlaceZoneLine &, const TPlaceZoneLine &) = default;
+};
+
 struct TPlaceZones {
-  // The zone of each place, by PlaceZoneKey.
-  QHash<QString, QByteArray> Zones;
+  // The lines taken, by their city (the first field). A place's whole key is
+  // worked out only for the lines of its own city when its clock is made, so a
+  // start does not take some fifteen hundred lines apart.
+  QMultiHash<QString, TPlaceZoneLine> ByCity;
+
+  qsizetype Count() const { return ByCity.size(); }
+  bool IsEmpty() const { return ByCity.isEmpty(); }
 
   friend bool operator==(const TPlaceZones &, const TPlaceZones &) = default;
 };

@@ -181,7 +181,7 @@ TEST_F(LocationStartup, PlacesZonesAreReadAndTheirLackSaidOnce) {
     TRecordingView view;
     ASSERT_TRUE(Run(home, state, view)) << "the zone file is no file the start needs";
     EXPECT_FALSE(Checked.contains("Data/Place Zones.TXT"));
-    EXPECT_TRUE(state.TimeZones.Places.Zones.isEmpty());
+    EXPECT_TRUE(state.TimeZones.Places.IsEmpty());
     EXPECT_FALSE(home.HomeZone.isValid());
     ASSERT_EQ(Logged.size(), 1);
     EXPECT_TRUE(Logged[0].contains("Place Zones.TXT")) << Std(Logged[0]);
@@ -194,7 +194,7 @@ TEST_F(LocationStartup, PlacesZonesAreReadAndTheirLackSaidOnce) {
   TState state;
   TRecordingView view;
   ASSERT_TRUE(Run(home, state, view));
-  EXPECT_EQ(state.TimeZones.Places.Zones.size(), 1);
+  EXPECT_EQ(state.TimeZones.Places.Count(), 1);
   EXPECT_EQ(Std(view.CityRecord[LocationLine::City]), "Bath");
   EXPECT_EQ(home.HomeZone.id(), QByteArray("Europe/London"));
   ASSERT_EQ(Logged.size(), 1);

@@ -556,7 +556,7 @@ TEST(PlaceZonesFile, DamagedLinesAndUnknownZonesKeepTheRule) {
       "Lisbon\tPortugal\t38.72\tN\t9.13\tW\tEurope/Lisbon", // no zone line or rule
       QString(),
   });
-  EXPECT_EQ(read.Places.Zones.size(), 1);
+  EXPECT_EQ(read.Places.Count(), 1);
   TLocationRecord record = {"London", "United Kingdom",
                             "51.510", "N",
                             "0.13",   "W",
@@ -573,7 +573,7 @@ TEST(PlaceZonesFile, DamagedLinesAndUnknownZonesKeepTheRule) {
 
   EXPECT_TRUE(ParsePlaceZones({london + "Europe/London"}).Problem.isEmpty());
   const TPlaceZonesRead missing = ReadPlaceZonesFile(QStringLiteral("/nonexistent-folder/"));
-  EXPECT_TRUE(missing.Places.Zones.isEmpty());
+  EXPECT_TRUE(missing.Places.IsEmpty());
   EXPECT_FALSE(missing.Problem.isEmpty());
 }
 
