@@ -3,8 +3,10 @@
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
-#include <QSet>
+#include <QHash>
 #include <QTimeZone>
+
+#include <algorithm>
 
 namespace {
 const QString kPlaceZonesFile = QStringLiteral("Data\\Place Zones.TXT");
@@ -37,11 +39,11 @@ class TSystemZones {
 public:
   bool Has(const QByteArray &zone) {
     if (!ListRead) {
-      const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
-      Listed = QSet<QByteArray>(ids.cbegin(), ids.cend());
+      Listed = QTimeZone::availableTimeZoneIds();
+      std::sort(Listed.begin(), Listed.end());
       ListRead = true;
     }
-    if (Listed.contains(zone))
+    if (std::binary_search(Listed.cbegin(), Listed.cend(), zone))
       return true;
     auto it = Unlisted.find(zone);
     if (it == Unlisted.end())
@@ -51,7 +53,7 @@ public:
 
 private:
   bool ListRead = false;
-  QSet<QByteArray> Listed;
+  QList<QByteArray> Listed;
   QHash<QByteArray, bool> Unlisted;
 };
 
@@ -81,6 +83,7 @@ TPlaceZonesRead ParsePlaceZones(const QStringList &lines) {
   int damaged = 0;
   QStringList lacking;
   TSystemZones system;
+  read.Places.Lines.reserve(lines.size());
   for (const QString &line : lines) {
     if (line.isEmpty())
       continue;
@@ -102,7 +105,7 @@ TPlaceZonesRead ParsePlaceZones(const QStringList &lines) {
         lacking << QString::fromLatin1(zone);
       continue;
     }
-    read.Places.ByCity.insert(line.left(cityEnd), {line, zone});
+    read.Places.Lines.append({line, zone});
   }
   QStringList parts;
   if (damaged > 0)
@@ -137,10 +140,15 @@ TPlaceZonesRead ReadPlaceZonesFile(const QString &programFolder) {
 QByteArray PlaceZoneId(const TPlaceZones &places, const TLocationRecord &record) {
   if (places.IsEmpty())
     return {};
+  const QString &city = record[LocationLine::City];
+  if (city.isEmpty())
+    return {};
   const QString key = PlaceZoneKey(record);
-  const auto [first, last] = places.ByCity.equal_range(record[LocationLine::City]);
-  for (auto it = first; it != last; ++it)
-    if (KeyOf(it->Line.split(QLatin1Char('\t'))) == key)
-      return it->Zone;
+  for (const TPlaceZoneLine &place : places.Lines) {
+    const QString &line = place.Line;
+    if (line.size() > city.size() && line[city.size()] == QLatin1Char('\t') &&
+        line.startsWith(city) && KeyOf(line.split(QLatin1Char('\t'))) == key)
+      return place.Zone;
+  }
   return {};
 }

@@ -3,7 +3,7 @@
 #include "worldtime/LocationRecord.h"
 
 #include <QByteArray>
-#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,13 +25,13 @@ struct TPlaceZoneLine {
 };
 
 struct TPlaceZones {
-  // The lines taken, by their city (the first field). A place's whole key is
-  // worked out only for the lines of its own city when its clock is made, so a
-  // start does not take some fifteen hundred lines apart.
-  QMultiHash<QString, TPlaceZoneLine> ByCity;
+  // The lines taken, in the file's order. A place's whole key is worked out only
+  // for the lines of its own city when its clock is made, so a start does not take
+  // some fifteen hundred lines apart.
+  QList<TPlaceZoneLine> Lines;
 
-  qsizetype Count() const { return ByCity.size(); }
-  bool IsEmpty() const { return ByCity.isEmpty(); }
+  qsizetype Count() const { return Lines.size(); }
+  bool IsEmpty() const { return Lines.isEmpty(); }
 
   friend bool operator==(const TPlaceZones &, const TPlaceZones &) = default;
 };
