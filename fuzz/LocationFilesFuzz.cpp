@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   zones.Lines = lines;
   // The same bytes as the places' zone file: only zones this system knows are taken.
   zones.Places = ParsePlaceZones(lines).Places;
-  for (const QByteArray &zone : zones.Places.Zones)
-    Check(!zone.contains("..") && !zone.startsWith('/'));
+  for (const TPlaceZoneLine &place : zones.Places.Lines)
+    Check(!place.Zone.contains("..") && !place.Zone.startsWith('/'));
   for (int z = -1; z <= zones.Count() + 1 && z < 200; ++z) {
     Check(zones.ZoneOffsetText(z).size() <= 6);
     zones.ZoneOffset(z);

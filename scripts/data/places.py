@@ -405,7 +405,8 @@ def place_list(records, separated):
 
 # Every shipped place with the zone of the time zone database it keeps, so that the
 # program can show it on that zone's clock: the records themselves say only a zone
-# line and a yearly rule.
+# line and a yearly rule. The line carries the record's zone line and rule as
+# shipped too, so that a place the user made or changed keeps its own.
 PLACE_ZONES_FILE = "Place Zones.TXT"
 
 
@@ -429,10 +430,11 @@ def find_city(cities, cc, name):
 
 
 def place_zone_line(record, tz):
-    """The zone file's line of a place: its city, country, latitude with its letter
-    and longitude with its letter exactly as its record writes them, then its zone,
-    separated by tabs."""
-    return "\t".join(record[0:6] + [tz])
+    """The zone file's line of a place: its city, country, latitude with its letter,
+    longitude with its letter, zone line, "Yes" or "No" for daylight saving and the
+    six rule numbers exactly as its record writes them, then its zone, separated by
+    tabs."""
+    return "\t".join(record[0:14] + [tz])
 
 
 def generate(data):
@@ -447,7 +449,7 @@ def generate(data):
     zones = {}
 
     def keep_zone(record, tz):
-        key = tuple(plain_text(line) for line in record[0:6])
+        key = tuple(plain_text(line) for line in record[0:14])
         if zones.setdefault(key, tz) != tz:
             raise ValueError("%s listed with two zones" % record[0])
         return record

@@ -114,23 +114,29 @@ QDate HomeToday() {
 QDateTime HomeDateTime(const QDate &date, const QTime &time) {
   if (!date.isValid() || !time.isValid())
     return QDateTime(date, time);
+  return OnHomeClock(ClockReadingInstant(&HomeOffsetAt, date, time));
+}
+
+QDateTime ClockReadingInstant(const TUtcOffsetAt &offsetAt, const QDate &date, const QTime &time) {
+  if (!offsetAt || !date.isValid() || !time.isValid())
+    return {};
   // The reading taken as UTC less each offset in force a day either side of it:
   // no clock changes twice within two days. A moment is the reading's when its
   // own offset is the one taken off.
   const QDateTime wall(date, time, Qt::UTC);
-  const int before = HomeOffsetAt(wall.addDays(-1));
-  const int after = HomeOffsetAt(wall.addDays(1));
+  const int before = offsetAt(wall.addDays(-1));
+  const int after = offsetAt(wall.addDays(1));
   const QDateTime byBefore = wall.addSecs(-before);
   const QDateTime byAfter = wall.addSecs(-after);
-  const bool beforeFits = HomeOffsetAt(byBefore) == before;
-  const bool afterFits = HomeOffsetAt(byAfter) == after;
+  const bool beforeFits = offsetAt(byBefore) == before;
+  const bool afterFits = offsetAt(byAfter) == after;
   // A reading the clock shows twice, when it is put back, is the first of the
   // two; one it skips, when it is put forward, is the moment it would have been
   // by the clock before the change.
   QDateTime utc = byBefore;
   if (afterFits && (!beforeFits || byAfter < byBefore))
     utc = byAfter;
-  return OnHomeClock(utc);
+  return utc;
 }
 
 QTime OnClockInForceAt(const QDate &date, const QTime &time, const QDateTime &now) {

@@ -60,6 +60,15 @@ bool HomeSummerTimeNow();
 // reading the user gives; the present and the day's events travel as instants.
 QDateTime HomeDateTime(const QDate &date, const QTime &time);
 
+// The same rule for any clock whose whole offset at each UTC instant `offsetAt`
+// gives (seconds east): the UTC instant it reads `date` `time`, the first of two
+// in a repeated hour and by the clock before the change in a skipped one. Every
+// wall reading turned into an instant, the home's and any place's, goes through
+// here, so that two windows never take different passes of one hour. An invalid
+// date or time gives an invalid result.
+using TUtcOffsetAt = std::function<int(const QDateTime &utc)>;
+QDateTime ClockReadingInstant(const TUtcOffsetAt &offsetAt, const QDate &date, const QTime &time);
+
 // The reading `time` of `date` on the home's clock moved onto the clock in force
 // at `now` (a HomeNow() value), so that a countdown taken as the difference of two
 // readings counts real time across a change of the clock; kept within the day.

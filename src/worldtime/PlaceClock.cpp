@@ -1,6 +1,8 @@
 #include "worldtime/PlaceClock.h"
 
 #include "calendar/DaylightSaving.h"
+#include "platform/Clock.h"
+#include "platform/HomeClock.h"
 #include "worldtime/PlaceZones.h"
 
 #include <algorithm>
@@ -21,11 +23,21 @@ TPlaceClock PlaceClockOf(const TLocationRecord &record, const TTimeZoneList &zon
   return clock;
 }
 
+int PlaceStandardSecondsAt(const TPlaceClock &clock, const QDateTime &utc) {
+  if (!clock.OnZoneClock() || !utc.isValid())
+    return clock.StandardSeconds;
+  const QDateTime now = CurrentClock().NowUtc();
+  if (!now.isValid())
+    return clock.StandardSeconds;
+  return clock.StandardSeconds + clock.Zone.standardTimeOffset(utc) -
+         clock.Zone.standardTimeOffset(now);
+}
+
 int PlaceUtcOffset(const TPlaceClock &clock, int daylightType, const QDateTime &utc) {
   if (clock.OnZoneClock() && daylightType == kDaylightApplyWindow && utc.isValid())
     return clock.Zone.offsetFromUtc(utc);
   if (clock.OnZoneClock())
-    return clock.StandardSeconds + (daylightType == kDaylightAlways ? 3600 : 0);
+    return PlaceStandardSecondsAt(clock, utc) + (daylightType == kDaylightAlways ? 3600 : 0);
   const bool summer =
       clock.KeepsDaylightSaving &&
       SummerTimeAt(clock.Rule, clock.ChangeHour, daylightType, clock.StandardSeconds, utc);
@@ -33,7 +45,7 @@ int PlaceUtcOffset(const TPlaceClock &clock, int daylightType, const QDateTime &
 }
 
 bool PlaceSummerTimeAt(const TPlaceClock &clock, int daylightType, const QDateTime &utc) {
-  return PlaceUtcOffset(clock, daylightType, utc) > clock.StandardSeconds;
+  return PlaceUtcOffset(clock, daylightType, utc) > PlaceStandardSecondsAt(clock, utc);
 }
 
 TDaylightWindow PlaceDaylightWindow(const TPlaceClock &clock, int daylightType, int year) {
@@ -50,8 +62,12 @@ TDaylightWindow PlaceDaylightWindow(const TPlaceClock &clock, int daylightType, 
        clock.Zone.transitions(from.addSecs(-14 * 3600), to.addSecs(14 * 3600))) {
     const int after = change.offsetFromUtc;
     const QDate day = change.atUtc.addSecs(before).date();
-    const bool up = before <= clock.StandardSeconds && after > clock.StandardSeconds;
-    const bool down = before > clock.StandardSeconds && after <= clock.StandardSeconds;
+    // Each side against the standard offset of its own law: a change of the
+    // standard offset alone (Almaty's in 2024) is no start or end of summer time.
+    const int standardBefore = PlaceStandardSecondsAt(clock, change.atUtc.addSecs(-1));
+    const int standardAfter = PlaceStandardSecondsAt(clock, change.atUtc);
+    const bool up = before <= standardBefore && after > standardAfter;
+    const bool down = before > standardBefore && after <= standardAfter;
     before = after;
     if (day.year() != year)
       continue;
@@ -69,11 +85,9 @@ QDateTime ZoneReadingInstant(const QTimeZone &zone, int year, int month, int day
   QDate date(year, month, day);
   if (!date.isValid())
     date = QDate(2000, 1, 1);
-  const QDateTime wall(date, QTime(std::clamp(hour, 0, 23), 0), Qt::UTC);
+  const QTime time(std::clamp(hour, 0, 23), 0);
   if (!zone.isValid())
-    return wall;
-  // The offset at the wall reading taken as UTC, then at the instant that gives.
-  int offset = zone.offsetFromUtc(wall);
-  offset = zone.offsetFromUtc(wall.addSecs(-offset));
-  return wall.addSecs(-offset);
+    return QDateTime(date, time, Qt::UTC);
+  return ClockReadingInstant([&zone](const QDateTime &utc) { return zone.offsetFromUtc(utc); },
+                             date, time);
 }

@@ -3,23 +3,60 @@
 #include "platform/Cp1252.h"
 #include "platform/PathResolver.h"
 
-#include <QSet>
+#include <QHash>
 #include <QTimeZone>
+
+#include <algorithm>
 
 namespace {
 const QString kPlaceZonesFile = QStringLiteral("Data\\Place Zones.TXT");
-constexpr int kFields = 7;
+constexpr int kFields = 15;
 
 QString Coordinate(const QString &line) {
   return QString::number(LocationLineDouble(line), 'f', 2);
 }
 
-QString KeyOf(const QString &city, const QString &country, const QString &latitude,
-              const QString &northSouth, const QString &longitude, const QString &westEast) {
+// Fields 0 to 13: a record's first fourteen lines, as the file or the record holds them.
+template <typename Lines> QString KeyOf(const Lines &f) {
+  using namespace LocationLine;
   const QChar tab(QLatin1Char('\t'));
-  return city + tab + country + tab + Coordinate(latitude) + tab + northSouth + tab +
-         Coordinate(longitude) + tab + westEast;
+  QString key = f[City] + tab + f[Country] + tab + Coordinate(f[Latitude]) + tab + f[NorthSouth] +
+                tab + Coordinate(f[Longitude]) + tab + f[WestEast] + tab +
+                QString::number(LocationLineInt(f[Zone]));
+  if (f[Daylight] != QLatin1String("Yes"))
+    return key + tab + QLatin1String("No");
+  key += tab + QLatin1String("Yes");
+  for (int line = StartOrdinal; line <= EndMonth; ++line)
+    key += tab + QString::number(LocationLineInt(f[line]));
+  return key;
 }
+
+// Whether the running system has the zone, from its list of zones, which is one
+// small file: opening every zone named in the file would read some three hundred.
+// A name the list leaves out (an old name the database keeps as a link) is asked
+// about on its own.
+class TSystemZones {
+public:
+  bool Has(const QByteArray &zone) {
+    if (!ListRead) {
+      Listed = QTimeZone::availableTimeZoneIds();
+      std::sort(Listed.begin(), Listed.end());
+      ListRead = true;
+    }
+    if (std::binary_search(Listed.cbegin(), Listed.cend(), zone))
+      return true;
+    auto it = Unlisted.find(zone);
+    if (it == Unlisted.end())
+      it = Unlisted.insert(zone, QTimeZone(zone).isValid());
+    return *it;
+  }
+
+private:
+  bool ListRead = false;
+  QList<QByteArray> Listed;
+  QHash<QByteArray, bool> Unlisted;
+};
+
 // A zone name as the database writes them ("America/Argentina/Buenos_Aires",
 // "Etc/GMT+5"): letters, digits and "_+-" in parts split by "/", nothing that could
 // lead out of the database's folder.
@@ -38,39 +75,37 @@ bool PlausibleZoneName(const QByteArray &zone) {
 } // namespace
 
 QString PlaceZoneKey(const TLocationRecord &record) {
-  using namespace LocationLine;
-  return KeyOf(record[City], record[Country], record[Latitude], record[NorthSouth],
-               record[Longitude], record[WestEast]);
+  return KeyOf(record);
 }
 
 TPlaceZonesRead ParsePlaceZones(const QStringList &lines) {
   TPlaceZonesRead read;
   int damaged = 0;
   QStringList lacking;
-  // Each zone is asked about once, however many places keep it.
-  QHash<QByteArray, bool> known;
+  TSystemZones system;
+  read.Places.Lines.reserve(lines.size());
   for (const QString &line : lines) {
     if (line.isEmpty())
       continue;
-    const QStringList f = line.split(QLatin1Char('\t'));
-    if (f.size() != kFields || f[0].isEmpty() || f[6].isEmpty()) {
+    // Only the count of fields, the city and the zone are looked at here; the
+    // rest when a place of that city is looked up.
+    const qsizetype cityEnd = line.indexOf(QLatin1Char('\t'));
+    const qsizetype zoneStart = line.lastIndexOf(QLatin1Char('\t')) + 1;
+    if (line.count(QLatin1Char('\t')) != kFields - 1 || cityEnd <= 0) {
       ++damaged;
       continue;
     }
-    const QByteArray zone = f[6].trimmed().toLatin1();
+    const QByteArray zone = QStringView(line).mid(zoneStart).trimmed().toLatin1();
     if (!PlausibleZoneName(zone)) {
       ++damaged;
       continue;
     }
-    auto it = known.find(zone);
-    if (it == known.end())
-      it = known.insert(zone, QTimeZone(zone).isValid());
-    if (!*it) {
+    if (!system.Has(zone)) {
       if (!lacking.contains(QString::fromLatin1(zone)))
         lacking << QString::fromLatin1(zone);
       continue;
     }
-    read.Places.Zones.insert(KeyOf(f[0], f[1], f[2], f[3], f[4], f[5]), zone);
+    read.Places.Lines.append({line, zone});
   }
   QStringList parts;
   if (damaged > 0)
@@ -103,7 +138,17 @@ TPlaceZonesRead ReadPlaceZonesFile(const QString &programFolder) {
 }
 
 QByteArray PlaceZoneId(const TPlaceZones &places, const TLocationRecord &record) {
-  if (places.Zones.isEmpty())
+  if (places.IsEmpty())
     return {};
-  return places.Zones.value(PlaceZoneKey(record));
+  const QString &city = record[LocationLine::City];
+  if (city.isEmpty())
+    return {};
+  const QString key = PlaceZoneKey(record);
+  for (const TPlaceZoneLine &place : places.Lines) {
+    const QString &line = place.Line;
+    if (line.size() > city.size() && line[city.size()] == QLatin1Char('\t') &&
+        line.startsWith(city) && KeyOf(line.split(QLatin1Char('\t'))) == key)
+      return place.Zone;
+  }
+  return {};
 }

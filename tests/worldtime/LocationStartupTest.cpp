@@ -181,20 +181,20 @@ TEST_F(LocationStartup, PlacesZonesAreReadAndTheirLackSaidOnce) {
     TRecordingView view;
     ASSERT_TRUE(Run(home, state, view)) << "the zone file is no file the start needs";
     EXPECT_FALSE(Checked.contains("Data/Place Zones.TXT"));
-    EXPECT_TRUE(state.TimeZones.Places.Zones.isEmpty());
+    EXPECT_TRUE(state.TimeZones.Places.IsEmpty());
     EXPECT_FALSE(home.HomeZone.isValid());
     ASSERT_EQ(Logged.size(), 1);
     EXPECT_TRUE(Logged[0].contains("Place Zones.TXT")) << Std(Logged[0]);
   }
   Logged.clear();
   WriteText(Folder.FilePath("Data/Place Zones.TXT"),
-            "Bath\tUnited Kingdom\t51.38\tN\t2.36\tW\tEurope/London\r\n"
+            "Bath\tUnited Kingdom\t51.38\tN\t2.36\tW\t2\tYes\t0\t6\t3\t0\t6\t10\tEurope/London\r\n"
             "Aberdeen\tUnited Kingdom\t57.15\r\n");
   THomeLocation home;
   TState state;
   TRecordingView view;
   ASSERT_TRUE(Run(home, state, view));
-  EXPECT_EQ(state.TimeZones.Places.Zones.size(), 1);
+  EXPECT_EQ(state.TimeZones.Places.Count(), 1);
   EXPECT_EQ(Std(view.CityRecord[LocationLine::City]), "Bath");
   EXPECT_EQ(home.HomeZone.id(), QByteArray("Europe/London"));
   ASSERT_EQ(Logged.size(), 1);

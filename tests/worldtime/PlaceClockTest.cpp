@@ -388,29 +388,192 @@ TEST(PlaceClock, DaylightWindowOfAYearFollowsTheZone) {
                                     changeDay("Africa/Cairo", 2030, 7200, false)}));
 }
 
+// A place is on its zone's clock only while its record is the one shipped: a
+// place the user made with a shipped place's name and coordinates, or a shipped
+// one whose zone line or rule the user changed, keeps its own zone line and rule,
+// on the world clocks and as the home.
+TEST(PlaceClock, OnlyTheShippedRecordKeepsItsZonesClock) {
+  TPcZone pc("UTC");
+  const TTimeZoneList zones = ShippedZones();
+  const QList<TLocationRecord> records = ShippedRecords();
+  const auto shipped = [&](const char *city, const char *country) {
+    const std::optional<TLocationRecord> r =
+        ShippedPlace(records, QString::fromUtf8(city), QString::fromUtf8(country));
+    EXPECT_TRUE(r) << city;
+    return r.value_or(TLocationRecord{});
+  };
+  using namespace LocationLine;
+  // Line 23 of the zone list is +03.00.
+  TLocationRecord parisAtThree = shipped("Paris", "France");
+  parisAtThree[Zone] = "23";
+  parisAtThree[Daylight] = "No";
+  TLocationRecord parisMoreDigits = shipped("Paris", "France");
+  parisMoreDigits[Latitude] = "48.850";
+  // A shipped user-defined place (Reykjavik keeps no summer time) given the
+  // European rule by its user.
+  TLocationRecord reykjavikWithRule = shipped("Reykjavik", "Iceland");
+  reykjavikWithRule[Daylight] = "Yes";
+  for (const auto &[line, value] : {std::pair{StartOrdinal, "0"},
+                                    {StartWeekday, "6"},
+                                    {StartMonth, "3"},
+                                    {EndOrdinal, "0"},
+                                    {EndWeekday, "6"},
+                                    {EndMonth, "10"}})
+    reykjavikWithRule[line] = value;
+  // Reykjavik moved to the zone line +01.00, its rule as shipped (none).
+  TLocationRecord reykjavikAtOne = shipped("Reykjavik", "Iceland");
+  reykjavikAtOne[Zone] = "18";
+  // Tokyo's unused rule lines rewritten: a place without summer time has no rule.
+  TLocationRecord tokyoOtherRuleLines = shipped("Tokyo", "Japan");
+  tokyoOtherRuleLines[StartMonth] = "4";
+  // New York's rule changed to end a month early.
+  TLocationRecord newYorkEarlyEnd = shipped("New York", "USA");
+  newYorkEarlyEnd[EndMonth] = "10";
+
+  struct Case {
+    const char *What;
+    TLocationRecord Record;
+    bool OnZoneClock;
+    QDateTime Utc;
+    int WantOffset; // seconds east at Utc
+  } const cases[] = {
+      {"shipped Paris", shipped("Paris", "France"), true, Utc(2026, 12, 15, 6, 59), 3600},
+      {"user's Paris at +3", parisAtThree, false, Utc(2026, 12, 15, 6, 59), 3 * 3600},
+      {"Paris with another spelling of its latitude", parisMoreDigits, true,
+       Utc(2026, 12, 15, 6, 59), 3600},
+      {"Reykjavik given a summer rule", reykjavikWithRule, false, Utc(2027, 7, 1, 12, 0), 3600},
+      {"Reykjavik moved to +1", reykjavikAtOne, false, Utc(2027, 1, 15, 12, 0), 3600},
+      {"Tokyo with other unused rule lines", tokyoOtherRuleLines, true, Utc(2027, 7, 1, 12, 0),
+       9 * 3600},
+      // The zone ends summer time on 7 November 2027, the user's rule on 3 October.
+      {"New York ending in October", newYorkEarlyEnd, false, Utc(2027, 11, 3, 12, 0), -5 * 3600},
+  };
+  for (const Case &c : cases) {
+    const TPlaceClock clock = PlaceClockOf(c.Record, zones);
+    EXPECT_EQ(clock.OnZoneClock(), c.OnZoneClock) << c.What;
+    const QDateTime want = c.Utc.toOffsetFromUtc(c.WantOffset);
+    ExpectWorldClock(OneFavourite(c.Record, zones), c.Utc, want,
+                     std::string("world clock, ") + c.What);
+    ExpectHomeOnUtcPc(HomeAt(c.Record, zones), c.Utc, want, std::string("home, ") + c.What);
+  }
+}
+
+// Summer time is an offset above the standard offset of its own day, which moves
+// with the law: Almaty kept +6 all year until March 2024 and Paraguay kept -4 with
+// summer time until October 2024, while their zone lines hold today's +5 and -3.
+// Dublin's summer and Morocco's Ramadan stay as they are.
+TEST(PlaceClock, SummerTimeIsMeasuredAgainstTheStandardOffsetOfItsDay) {
+  TPcZone pc("UTC");
+  TFixedClock today(Utc(2026, 12, 15, 12, 0));
+  SetClock(&today);
+  const TTimeZoneList zones = ShippedZones();
+  const QList<TLocationRecord> records = ShippedRecords();
+  const auto doy = [](int y, int m, int d) { return QDate(y, m, d).dayOfYear(); };
+  struct Case {
+    const char *City, *Country;
+    QDateTime Utc;
+    bool Active;
+    TDaylightWindow Window; // of the year of Utc
+  } const cases[] = {
+      {"Almaty", "Kazakhstan", Utc(2023, 7, 1, 12, 0), false, {}},
+      {"Almaty", "Kazakhstan", Utc(2023, 1, 15, 12, 0), false, {}},
+      {"Almaty", "Kazakhstan", Utc(2024, 2, 15, 12, 0), false, {}},
+      {"Almaty", "Kazakhstan", Utc(2026, 7, 1, 12, 0), false, {}},
+      {"Asunción", "Paraguay", Utc(2023, 1, 15, 12, 0), true, {doy(2023, 10, 1), doy(2023, 3, 26)}},
+      {"Asunción", "Paraguay", Utc(2023, 7, 1, 12, 0), false, {doy(2023, 10, 1), doy(2023, 3, 26)}},
+      {"Asunción", "Paraguay", Utc(2026, 7, 1, 12, 0), false, {}},
+      {"Dublin", "Ireland", Utc(2023, 7, 1, 12, 0), true, {doy(2023, 3, 26), doy(2023, 10, 29)}},
+      {"Dublin", "Ireland", Utc(2023, 1, 15, 12, 0), false, {doy(2023, 3, 26), doy(2023, 10, 29)}},
+      {"Casablanca", "Morocco", Utc(2023, 4, 1, 12, 0), false, {}},
+      {"Casablanca", "Morocco", Utc(2023, 7, 1, 12, 0), false, {}},
+  };
+  for (const Case &c : cases) {
+    const std::optional<TLocationRecord> record =
+        ShippedPlace(records, QString::fromUtf8(c.City), QString::fromUtf8(c.Country));
+    ASSERT_TRUE(record) << c.City;
+    const std::string where = std::string(c.City) + " " + Std(c.Utc.toString(Qt::ISODate));
+    const TPlaceClock clock = PlaceClockOf(*record, zones);
+    ASSERT_TRUE(clock.OnZoneClock()) << where;
+    EXPECT_EQ(PlaceSummerTimeAt(clock, 0, c.Utc), c.Active) << where;
+    EXPECT_EQ(PlaceDaylightWindow(clock, 0, c.Utc.date().year()), c.Window) << where;
+
+    // The home's caption for that date, as the start and the Location page make it.
+    THomeLocation home;
+    home.HomeRecord = *record;
+    TSundialMarker marker;
+    const QDateTime local = c.Utc.toTimeZone(clock.Zone);
+    THomeApplyInput input;
+    input.Year = local.date().year();
+    input.Month = local.date().month();
+    input.Day = local.date().day();
+    input.Hour = local.time().hour();
+    ApplyHomeRecord(*record, zones, input, home, marker);
+    EXPECT_EQ(home.HomeDstActive, c.Active) << where;
+    EXPECT_EQ((TDaylightWindow{home.ClockDstStartDay, home.ClockDstEndDay}), c.Window) << where;
+  }
+  SetClock(nullptr);
+}
+
+// A wall reading turned into an instant: in a repeated hour the first pass (summer
+// time), in a skipped one the clock before the change, for a place's zone as for
+// the home's clock.
+TEST(PlaceClock, AReadingIsTakenAsTheHomesClockTakesIt) {
+  struct Case {
+    const char *Zone;
+    QDate Date;
+    int Hour;
+    QDateTime Want;
+  } const cases[] = {
+      {"Europe/London", QDate(2026, 10, 25), 1, Utc(2026, 10, 25, 0, 0)},
+      {"America/New_York", QDate(2026, 11, 1), 1, Utc(2026, 11, 1, 5, 0)},
+      {"Australia/Sydney", QDate(2027, 4, 4), 2, Utc(2027, 4, 3, 15, 0)},
+      {"Europe/London", QDate(2027, 3, 28), 1, Utc(2027, 3, 28, 1, 0)},
+      {"America/New_York", QDate(2027, 3, 14), 2, Utc(2027, 3, 14, 7, 0)},
+      {"Europe/London", QDate(2027, 7, 1), 12, Utc(2027, 7, 1, 11, 0)},
+  };
+  for (const Case &c : cases) {
+    const std::string where = std::string(c.Zone) + " " + Std(c.Date.toString(Qt::ISODate));
+    EXPECT_EQ(
+        ZoneReadingInstant(QTimeZone(c.Zone), c.Date.year(), c.Date.month(), c.Date.day(), c.Hour),
+        c.Want)
+        << where;
+    TPcZone pc(c.Zone);
+    EXPECT_EQ(HomeDateTime(c.Date, QTime(c.Hour, 0)).toUTC(), c.Want) << where;
+  }
+}
+
 // The zones of the places' file: a damaged line or a zone this system lacks leaves
 // that place on its rule and is said; nothing leads out of the zone database.
 TEST(PlaceZonesFile, DamagedLinesAndUnknownZonesKeepTheRule) {
-  const QString london = "London\tUnited Kingdom\t51.51\tN\t0.13\tW\t";
+  const QString rule = "\t16\tYes\t0\t6\t3\t0\t6\t10\t";
+  const QString london = "London\tUnited Kingdom\t51.51\tN\t0.13\tW" + rule;
   const TPlaceZonesRead read = ParsePlaceZones({
       london + "Europe/London",
-      "Paris\tFrance\t48.85\tN\t2.35\tE",                // no zone
-      "Rome\tItaly\t41.89\tN\t12.48\tE\tEurope/Nowhere", // unknown
-      "Oslo\tNorway\t59.91\tN\t10.75\tE\t../../../etc/passwd",
-      "Bern\tSwitzerland\t46.95\tN\t7.45\tE\tEurope/Zurich\textra",
+      "Paris\tFrance\t48.85\tN\t2.35\tE" + rule,                   // no zone
+      "Rome\tItaly\t41.89\tN\t12.48\tE" + rule + "Europe/Nowhere", // unknown
+      "Oslo\tNorway\t59.91\tN\t10.75\tE" + rule + "../../../etc/passwd",
+      "Bern\tSwitzerland\t46.95\tN\t7.45\tE" + rule + "Europe/Zurich\textra",
+      "Lisbon\tPortugal\t38.72\tN\t9.13\tW\tEurope/Lisbon", // no zone line or rule
       QString(),
   });
-  EXPECT_EQ(read.Places.Zones.size(), 1);
-  TLocationRecord record = {"London", "United Kingdom", "51.510", "N", "0.13", "W"};
+  EXPECT_EQ(read.Places.Count(), 1);
+  TLocationRecord record = {"London", "United Kingdom",
+                            "51.510", "N",
+                            "0.13",   "W",
+                            "16",     "Yes",
+                            "0",      "6",
+                            "3",      "0",
+                            "6",      "10",
+                            "8"};
   EXPECT_EQ(PlaceZoneId(read.Places, record), QByteArray("Europe/London"));
   record[LocationLine::NorthSouth] = "S";
   EXPECT_TRUE(PlaceZoneId(read.Places, record).isEmpty());
-  EXPECT_TRUE(read.Problem.contains("3 damaged")) << Std(read.Problem);
+  EXPECT_TRUE(read.Problem.contains("4 damaged")) << Std(read.Problem);
   EXPECT_TRUE(read.Problem.contains("Europe/Nowhere")) << Std(read.Problem);
 
   EXPECT_TRUE(ParsePlaceZones({london + "Europe/London"}).Problem.isEmpty());
   const TPlaceZonesRead missing = ReadPlaceZonesFile(QStringLiteral("/nonexistent-folder/"));
-  EXPECT_TRUE(missing.Places.Zones.isEmpty());
+  EXPECT_TRUE(missing.Places.IsEmpty());
   EXPECT_FALSE(missing.Problem.isEmpty());
 }
 
