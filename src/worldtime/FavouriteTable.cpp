@@ -14,7 +14,9 @@ const QLatin1String kReplaceMarker("1");
 // rest as ClockZone.
 void SetZoneClockAt(TFavouriteEntry &e, int daylightType, const QDateTime &utc) {
   const int offset = PlaceUtcOffset(e.Clock, daylightType, utc);
-  e.InEffect = offset > e.Clock.StandardSeconds;
+  // Summer time against the standard offset of that day: a zone whose law moved
+  // its standard time since (Almaty) kept no summer time then.
+  e.InEffect = offset > PlaceStandardSecondsAt(e.Clock, utc);
   e.ClockZone = (offset - (e.InEffect ? 3600 : 0)) / 3600.0;
 }
 

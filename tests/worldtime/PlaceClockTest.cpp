@@ -497,6 +497,11 @@ TEST(PlaceClock, SummerTimeIsMeasuredAgainstTheStandardOffsetOfItsDay) {
     EXPECT_EQ(PlaceSummerTimeAt(clock, 0, c.Utc), c.Active) << where;
     EXPECT_EQ(PlaceDaylightWindow(clock, 0, c.Utc.date().year()), c.Window) << where;
 
+    // The world clock's summer-time mark for that moment.
+    TFavouriteTable favourite = OneFavourite(*record, zones);
+    ReevaluateFavouriteDaylightAt(favourite, 0, c.Utc);
+    EXPECT_EQ(favourite.Entry(1).InEffect, c.Active) << "world clock, " << where;
+
     // The home's caption for that date, as the start and the Location page make it.
     THomeLocation home;
     home.HomeRecord = *record;
