@@ -45,6 +45,8 @@ const ScreenCase kScreens[] = {
     {"LeftBar", {0, 0, 1024, 768}, {60, 0, 964, 768}},
     {"RightBar", {0, 0, 1280, 1024}, {0, 0, 1216, 1024}},
     {"NoBar", {0, 0, 800, 600}, {0, 0, 800, 600}},
+    // 1024 x 768 at a scale of 1.5: the window fits it with one row of tabs.
+    {"ScaledLaptopScreen", {0, 0, 683, 512}, {0, 0, 683, 512}},
 };
 
 class PageLayout : public CreatedWindow, public ::testing::WithParamInterface<ScreenCase> {};
@@ -76,6 +78,13 @@ TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
       const int width = NarrowPage(page) ? 536 : 576;
       EXPECT_EQ(Form->size(), QSize(width, PageClientHeightFor(Form->PageControl1, width, 454)));
       EXPECT_EQ(Form->pos(), QPoint((w - 576) / 2, (h - 480 + Form->TaskbarOffset) / 2));
+      // A screen the centred window fitted with one row of tabs holds it whole
+      // with the rows it has now.
+      const int frame = Form->FrameHeight();
+      if (Form->y() + 454 + frame <= c.Available.bottom() + 1) {
+        EXPECT_LE(Form->y() + Form->height() + frame, c.Available.bottom() + 1)
+            << "a window of " << Form->height() << " pixels and a frame of " << frame;
+      }
     }
     for (int other = 0; other < TForm1::PageCount; ++other)
       EXPECT_EQ(Form->TabHighlighted(other), other == page) << "tab " << other;
