@@ -331,6 +331,23 @@ bool TForm1::TabRowsFitScreen(int width) const {
   return oneRow > room || oneRow + tabs->RowsHeightBeyondOne(width) <= room;
 }
 
+void TForm1::FitTabRowsToFrame() {
+  const QWindow *window = windowHandle();
+  if (TabRowsFittedToFrame || !window || window->frameMargins().isNull())
+    return;
+  TabRowsFittedToFrame = true;
+  // The compact Mini-View has one row, and the Sundial its own sizes.
+  const int page = PageControl1->currentIndex();
+  const auto *tabs = dynamic_cast<const TPageTabBar *>(PageControl1->tabBar());
+  if (!tabs || !TabsMultiLine || page == QZOriginalPage || page == SunDialPage)
+    return;
+  if (tabs->MultiRow() != TabRowsFitScreen(width()))
+    QTimer::singleShot(0, this, GuardSlot([this, page] {
+                         if (PageControl1->currentIndex() == page)
+                           LayoutMainPage(page, width());
+                       }));
+}
+
 void TForm1::LayoutMainPage(int page, int width) {
   // The further rows of tabs take room of their own: the pages keep theirs. A
   // window they would make taller than the screen's work area has its tabs on

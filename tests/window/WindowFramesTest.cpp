@@ -8,6 +8,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
+#include "ui/PageTabBar.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -312,14 +313,27 @@ TEST_F(WindowFrames, EveryPageFitsTheWorkAreaAndStaysPut) {
           << work.width() << " x " << work.height() << " at " << Text(work.topLeft());
     }
   };
+  // One row of tabs only where the window with its rows would not fit.
+  const auto *tabs = dynamic_cast<const TPageTabBar *>(Form->PageControl1->tabBar());
+  ASSERT_NE(tabs, nullptr);
+  const auto expectRowsWhereTheyFit = [&](const std::string &where) {
+    if (fitted && !tabs->MultiRow()) {
+      const QRect whole = FrameRect();
+      const int rows = qRound(tabs->RowsHeightBeyondOne(Form->width()) * scale);
+      EXPECT_GT(whole.bottom() + rows, work.bottom())
+          << where << ": one row of tabs, though the window with its rows fits";
+    }
+  };
   QPoint place = SettledFramePlace();
   expectInWorkArea("the first show");
+  expectRowsWhereTheyFit("the first show");
   for (int page : kTour) {
     if (page == TForm1::QZOriginalPage)
       continue; // the compact window has a place of its own
     ShowPage(page);
     const QPoint now = SettledFramePlace();
     expectInWorkArea("page " + std::to_string(page));
+    expectRowsWhereTheyFit("page " + std::to_string(page));
     EXPECT_EQ(Text(now), Text(place)) << "page " << page << " moved the frame";
     place = now;
   }
