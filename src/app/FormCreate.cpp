@@ -320,7 +320,7 @@ void TForm1::CreationPicturesWindowLibrary() {
   StartTime = Now();
   // The screen's size.
   if (const QScreen *screen = QGuiApplication::primaryScreen())
-    move(Creation::CreationWindowPosition(screen->geometry().size(), TaskbarOffset));
+    PlaceFrame(Creation::CreationWindowPosition(screen->geometry().size(), TaskbarOffset));
   resize(536, 454);
   // A Linux window manager keeps its window menu to itself; the main menu's
   // commands stay on the tray menu.

@@ -51,21 +51,23 @@ void THelpPage::BuildHelpPage() {
   RichEditButton->setText(QStringLiteral("Close Window"));
   RichEditButton->hide();
 
-  Help19 = Label(page, "Help19", QString(), 6, 360, 516, 16);
-  Help15 = Label(page, "Help15", QString(), 6, 378, 516, 16);
-  Help526 = Label(page, "Help526", QString(), 6, 396, 516, 16);
-  // These lines show texts of downloaded files and servers: never as rich text.
-  for (QLabel *line : {Help19, Help15, Help526})
-    line->setTextFormat(Qt::PlainText);
+  // The status lines say why a clock was not set or rates not updated, in
+  // texts of any length from servers and downloaded files: a line too long is
+  // drawn smaller, then shortened, and shows whole as its tip.
+  Help19 = Place<TFittingLabel>(page, "Help19", 6, 360, 516, 16);
+  Help15 = Place<TFittingLabel>(page, "Help15", 6, 378, 516, 16);
+  Help526 = Place<TFittingLabel>(page, "Help526", 6, 396, 516, 16);
   ProgressBar1 = Place<QProgressBar>(page, "ProgressBar1", 6, 414, 516, 8);
   ProgressBar1->setTextVisible(false);
-  HelpVersionLabel = Label(page, "HelpVersionLabel", QString(), 6, 342, 516, 16);
+  HelpVersionLabel = Place<TFittingLabel>(page, "HelpVersionLabel", 6, 342, 516, 16);
   // Under the rich text's close button while that is shown.
   HelpVersionLabel->lower();
   HelpNewsFrame = Panel(page, "HelpNewsFrame", 6, 36, 516, 22);
   HelpNewsFrame->setFrameShape(QFrame::Box);
-  HelpNewsLabel = Label(HelpNewsFrame, "HelpNewsLabel", QString(), 4, 3, 508, 16);
-  HelpNewsLabel->setTextFormat(Qt::PlainText);
+  HelpNewsLabel = Place<TFittingLabel>(HelpNewsFrame, "HelpNewsLabel", 4, 3, 508, 16);
+  // These lines show texts of downloaded files and servers: never as rich text.
+  for (QLabel *line : {Help19, Help15, Help526, HelpVersionLabel, HelpNewsLabel})
+    line->setTextFormat(Qt::PlainText);
   HelpNewsFrame->hide();
   BuildHelpPageInternet();
   ConnectHelpButtons();

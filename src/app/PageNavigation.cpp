@@ -35,11 +35,13 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QSlider>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -273,19 +275,90 @@ void TForm1::PageControl1Change() {
 }
 
 void TForm1::SetClientSize(int width, int height) {
+  QWindow *window = windowHandle();
+  const bool framed = isVisible() && window && !window->frameMargins().isNull();
+  // A resize gives the window system the window's place again, from the inside's
+  // place rounded to the window's pixels: on a scaled screen the frame would
+  // creep a pixel. The place given last is given back, while the frame still
+  // stands there (a rounding away); a frame the user moved keeps its own.
+  const bool givenPlace =
+      framed && FramePlaceGiven && (*FramePlaceGiven - pos()).manhattanLength() <= 2;
+  const QSize before = size();
   setFixedSize(width, height);
+  if (givenPlace && size() != before)
+    window->setFramePosition(*FramePlaceGiven);
   // The home in the title follows the room the title bar has.
   if (!CaptionClock)
     ShowHomeInTitle();
 }
 
+void TForm1::PlaceFrame(QPoint place) {
+  FramePlaceGiven = place;
+  QWindow *window = windowHandle();
+  // A framed window is placed by its frame, to the window system's pixel; one not
+  // framed yet keeps the place for its frame when it is shown.
+  if (isVisible() && window && !window->frameMargins().isNull())
+    window->setFramePosition(place);
+  else
+    move(place);
+}
+
+int TForm1::FrameHeight() const {
+  const QWindow *window = windowHandle();
+  if (window && !window->frameMargins().isNull())
+    return window->frameMargins().top() + window->frameMargins().bottom();
+  // Before the window manager frames the window: a title bar about two lines of
+  // text high and a border, as the common desktops draw them.
+  return std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                  2 * fontMetrics().height()) +
+         2;
+}
+
+bool TForm1::TabRowsFitScreen(int width) const {
+  const auto *tabs = dynamic_cast<const TPageTabBar *>(PageControl1->tabBar());
+  if (!tabs)
+    return true;
+  // The room under the frame's top: the centre's with Auto-Centre, else all of
+  // the work area's height, where the user may move the window.
+  const TScreenMetrics screen = PrimaryScreenMetrics();
+  const QRect work = screen.Available;
+  const int top =
+      Settings().AutoCentre()
+          ? std::max(work.top(), MainPagePosition(screen.Geometry.size(), TaskbarOffset).y())
+          : work.top();
+  const int room = work.bottom() + 1 - top;
+  const int oneRow = kPageClientHeight + FrameHeight();
+  return oneRow > room || oneRow + tabs->RowsHeightBeyondOne(width) <= room;
+}
+
+void TForm1::FitTabRowsToFrame() {
+  const QWindow *window = windowHandle();
+  if (TabRowsFittedToFrame || !window || window->frameMargins().isNull())
+    return;
+  TabRowsFittedToFrame = true;
+  // The compact Mini-View has one row, and the Sundial its own sizes.
+  const int page = PageControl1->currentIndex();
+  const auto *tabs = dynamic_cast<const TPageTabBar *>(PageControl1->tabBar());
+  if (!tabs || !TabsMultiLine || page == QZOriginalPage || page == SunDialPage)
+    return;
+  if (tabs->MultiRow() != TabRowsFitScreen(width()))
+    QTimer::singleShot(0, this, GuardSlot([this, page] {
+                         if (PageControl1->currentIndex() == page)
+                           LayoutMainPage(page, width());
+                       }));
+}
+
 void TForm1::LayoutMainPage(int page, int width) {
+  // The further rows of tabs take room of their own: the pages keep theirs. A
+  // window they would make taller than the screen's work area has its tabs on
+  // one row instead, as it had before the rows.
+  if (auto *tabs = dynamic_cast<TPageTabBar *>(PageControl1->tabBar()))
+    tabs->SetMultiRow(TabsMultiLine && TabRowsFitScreen(width));
   // Sized before it is placed: a window as large as the screen (the full-screen
   // Sundial) could not move to the centre whole.
-  // The further rows of tabs take room of their own: the pages keep theirs.
   SetClientSize(width, PageClientHeightFor(PageControl1, width, kPageClientHeight));
   if (Settings().AutoCentre())
-    move(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
+    PlaceFrame(MainPagePosition(PrimaryScreenMetrics().Geometry.size(), TaskbarOffset));
   UnhighlightTabs();
   HighlightTab(page);
 }
@@ -401,12 +474,10 @@ void TForm1::QZOriginalTabSheetShow() {
   const QSize screen = PrimaryScreenMetrics().Geometry.size();
   const int height = MiniViewClientHeight(!Panel11->isHidden());
   const QPoint centre = MiniViewPosition(screen, height);
-  if (Settings().AutoCentre())
-    move(centre.x(), y());
   // The controls under the toolbar already stand where its state puts them.
   SetClientSize(kMiniViewClientWidth, height);
   if (Settings().AutoCentre())
-    move(x(), centre.y());
+    PlaceFrame(centre);
   UnhighlightTabs();
   HighlightTab(QZOriginalPage);
   MiniView().DateTimePicker3Change();
@@ -463,8 +534,9 @@ bool TForm1::TabHighlighted(int page) const {
 
 void TForm1::SetTabsMultiLine(bool multiLine) {
   TabsMultiLine = multiLine;
+  // The main pages' width; a page of its own width settles it as it is laid out.
   if (auto *tabs = dynamic_cast<TPageTabBar *>(PageControl1->tabBar()))
-    tabs->SetMultiRow(multiLine);
+    tabs->SetMultiRow(multiLine && TabRowsFitScreen(kPageClientWidth));
 }
 
 void TForm1::ToolButton2Click() {

@@ -211,6 +211,7 @@ void TForm1::KeepPlaceForFrame() {
 }
 
 void TForm1::FormPaint() {
+  FitTabRowsToFrame();
   if (DeskClockOpen)
     ShowDeskClock();
   const int page = PageControl1->currentIndex();

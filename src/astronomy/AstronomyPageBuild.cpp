@@ -24,12 +24,13 @@ void TAstronomyPage::BuildAstronomyPage() {
   // The home across the page, then the date and today's short lines left of the
   // clouds picture and its two buttons. Each line is a white text over the
   // picture that fits its caption from its left edge; the short lines stop
-  // short of the clouds picture, the long ones at the page's edge.
+  // short of the clouds picture, the long ones short of the page's edge. A
+  // caption longer than that (a long home, distances in Earth radii with the
+  // twelve-hour clock) is cut short there and shows whole as its tip.
   constexpr int pitch = 15, narrow = 394, wide = 516;
   const auto line = [page](const char *name, int top, int width) {
     TfxLabel *label = InfoLabel(page, name, QString(), 6, top, width, pitch);
-    if (width == narrow)
-      label->setMaximumWidth(narrow);
+    label->setMaximumWidth(width);
     label->SetAutoSize(true);
     return label;
   };

@@ -384,7 +384,13 @@ void TFittingLabel::paintEvent(QPaintEvent *event) {
 
 bool TFittingLabel::event(QEvent *event) {
   if (event->type() == QEvent::ToolTip && Cut && toolTip().isEmpty()) {
-    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+    // A plain line's tip is plain too: markup in it shows as the characters it is.
+    const bool plain = textFormat() == Qt::PlainText ||
+                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    const QString tip = plain && Qt::mightBeRichText(text())
+                            ? Qt::convertFromPlainText(text(), Qt::WhiteSpaceNoWrap)
+                            : text();
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
     return true;
   }
   return QLabel::event(event);

@@ -225,7 +225,7 @@ void TSundialPage::LayOutPage(bool fullScreen) {
     // goes back to the centre whole.
     normalSize();
     if (Form.Settings().AutoCentre())
-      Form.move(MainPagePosition(screen, Form.TaskbarOffset));
+      Form.PlaceFrame(MainPagePosition(screen, Form.TaskbarOffset));
     else if (PlaceBeforeFullScreen)
       Form.move(*PlaceBeforeFullScreen);
     PlaceBeforeFullScreen.reset();

@@ -99,8 +99,10 @@ std::vector<QRect> TPageTabBar::PlacesFor(int rowWidth) const {
 }
 
 int TPageTabBar::ExtraRowsHeight(int width) const {
-  if (!Rows)
-    return 0;
+  return Rows ? RowsHeightBeyondOne(width) : 0;
+}
+
+int TPageTabBar::RowsHeightBeyondOne(int width) const {
   const int height = RowHeight();
   int bottom = 0;
   for (const QRect &place : PlacesFor(std::max(1, width - 4)))

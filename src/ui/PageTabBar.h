@@ -33,6 +33,9 @@ public:
   // How much taller the rows are than one row when the page control is `width`
   // wide: the window grows by that, so that the pages keep their room.
   int ExtraRowsHeight(int width) const;
+  // The same for the rows the tabs would take on several rows, in whichever
+  // layout they stand now: whether the window has room for them.
+  int RowsHeightBeyondOne(int width) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -14,7 +14,9 @@
 #include <utility>
 
 // The frame a picture button shows round itself while it has the focus: the
-// picture draws none of its own.
+// picture draws none of its own. A line of the highlighted text's colour runs
+// inside the highlight, so the frame stands out on a picture of the highlight's
+// own colour (a blue sky) as on any other.
 class TFocusMark : public QWidget {
 public:
   explicit TFocusMark(QWidget *picture) : QWidget(picture) {
@@ -27,9 +29,11 @@ public:
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+    painter.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
   }
 };
 

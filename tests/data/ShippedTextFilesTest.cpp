@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -642,13 +644,58 @@ const QRegularExpression
                           QStringLiteral("Pa") + QStringLiteral("rt")),
                  QRegularExpression::CaseInsensitiveOption);
 
-// The places in `text` where kNotForUsers matches, with their line numbers.
-QStringList Mentions(const QString &text) {
+// The places in `text` where kNotForUsers matches, with their line numbers. The
+// text is read whole, each run of blanks and line ends as one space, so that a
+// mention broken across two lines is found; a page of HTML is read as a reader
+// sees it too, without its tags and with its spaces written as entities.
+QStringList Mentions(const QString &text, bool html = false) {
+  // The text as read, with the offset in `text` each character came from.
+  const auto read = [&text](bool asShown) {
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    static const QRegularExpression space(QStringLiteral(R"(&(?:nbsp|#160|#[xX][aA]0);)"));
+    std::vector<std::pair<qsizetype, qsizetype>> skipped; // [start, end) read as one blank
+    if (asShown) {
+      for (const QRegularExpression *re : {&tag, &space})
+        for (auto m = re->globalMatch(text); m.hasNext();) {
+          const QRegularExpressionMatch found = m.next();
+          skipped.push_back({found.capturedStart(), found.capturedEnd()});
+        }
+      std::sort(skipped.begin(), skipped.end());
+    }
+    QString shown;
+    std::vector<qsizetype> from;
+    std::size_t next = 0;
+    for (qsizetype i = 0; i < text.size();) {
+      while (next < skipped.size() && skipped[next].second <= i)
+        ++next;
+      const bool blank = next < skipped.size() && skipped[next].first <= i;
+      const qsizetype end = blank ? skipped[next].second : i + 1;
+      if (blank || text[i].isSpace()) {
+        if (shown.isEmpty() || shown.back() != QLatin1Char(' ')) {
+          shown += QLatin1Char(' ');
+          from.push_back(i);
+        }
+      } else {
+        shown += text[i];
+        from.push_back(i);
+      }
+      i = end;
+    }
+    return std::make_pair(shown, from);
+  };
   QStringList found;
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i)
-    for (auto m = kNotForUsers.globalMatch(lines[i]); m.hasNext();)
-      found << QStringLiteral("line %1: %2").arg(i + 1).arg(m.next().captured());
+  for (const bool asShown : html ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
+    const auto [shown, from] = read(asShown);
+    for (auto m = kNotForUsers.globalMatch(shown); m.hasNext();) {
+      const QRegularExpressionMatch match = m.next();
+      const qsizetype at = from[std::size_t(match.capturedStart())];
+      const QString place = QStringLiteral("line %1: %2")
+                                .arg(text.left(at).count(QLatin1Char('\n')) + 1)
+                                .arg(match.captured());
+      if (!found.contains(place))
+        found << place;
+    }
+  }
   return found;
 }
 
@@ -686,17 +733,37 @@ QStringList LiteralMentions(const QString &source) {
   return found;
 }
 
-// The mentions in every file shipped to users: the program folder and what
-// installs the program, each file read as text whatever it holds, as
-// "path: line n: mention".
+// The mentions in every file shipped to users: the program folder, what installs
+// the program, and what is built into the program from the sources besides the
+// code itself (its resources: the saints' names, the dialling codes, the
+// pictures), each file read whole as text whatever it holds, as
+// "path: line n: mention". The code's own texts are its string literals, read
+// by LiteralMentions.
 QStringList ShippedFileMentions(const QString &dataDir, const QString &sourceDir, int *files) {
   QStringList found;
-  for (const QString &folder : {dataDir, sourceDir + QStringLiteral("/packaging")}) {
+  const auto isCode = [](const QString &path) {
+    static const QRegularExpression code(QStringLiteral(R"((\.(cpp|h|inc)|/CMakeLists\.txt)$)"));
+    return code.match(path).hasMatch();
+  };
+  for (const QString &folder :
+       {dataDir, sourceDir + QStringLiteral("/packaging"), sourceDir + QStringLiteral("/src")}) {
+    const bool sources = folder.endsWith(QStringLiteral("/src"));
     for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          it.hasNext();) {
       const QString path = it.next();
+      if (sources && isCode(path))
+        continue;
       ++*files;
-      for (const QString &mention : Mentions(QString::fromLatin1(ReadAll(path))))
+      const QByteArray bytes = ReadAll(path);
+      const bool html = path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive) ||
+                        path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
+                        path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+      // Read as the program and the desktop read it: UTF-8 where it is, else
+      // byte for byte.
+      const QString text = QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter)
+                               ? QString::fromLatin1(bytes)
+                               : QString::fromUtf8(bytes);
+      for (const QString &mention : Mentions(text, html))
         found << path + QStringLiteral(": ") + mention;
     }
   }
@@ -739,16 +806,52 @@ TEST(ShippedTextFiles, TheScansFindEveryMentionAndOnlyThose) {
     EXPECT_EQ(LiteralMentions(r.source).size(), r.found)
         << r.what << ": " << LiteralMentions(r.source).join("; ").toStdString();
 
-  // What installs the program is shipped too.
+  // A file is read whole: a mention broken across two lines, or written with
+  // markup or an entity between its words, is found once, at its first line.
+  struct FileRow {
+    const char *what;
+    QString text;
+    bool html;
+    QStringList found;
+  } const files[] = {
+      {"broken across two lines",
+       "<p>Set as\r\n" + part + "\r\n1.104 says.</p>",
+       true,
+       {"line 2: " + part + " 1.104"}},
+      {"with a tag between",
+       "<p>as <b>" + part + "</b> <i>2.101</i></p>",
+       true,
+       {"line 1: " + part + " 2.101"}},
+      {"with a no-break space",
+       "<p>as " + part + "&nbsp;2.101</p>",
+       true,
+       {"line 1: " + part + " 2.101"}},
+      {"a plain line", "Comment=as " + part + "   3.4 says\n", false, {"line 1: " + part + " 3.4"}},
+      {"nothing", "<p>Parts of the year: " + part + "ly cloudy.</p>\n", true, {}},
+  };
+  for (const FileRow &r : files)
+    EXPECT_EQ(Mentions(r.text, r.html), r.found) << r.what;
+
+  // What installs the program is shipped too, and so is what is built into it
+  // from the sources besides the code.
   const QTemporaryDir tree;
   ASSERT_TRUE(tree.isValid());
-  ASSERT_TRUE(QDir(tree.path()).mkpath("data/Help") && QDir(tree.path()).mkpath("packaging"));
+  for (const char *folder : {"data/Help", "packaging", "src/organiser/resources"})
+    ASSERT_TRUE(QDir(tree.path()).mkpath(folder));
   ASSERT_TRUE(WriteAll(tree.path() + "/data/Help/topic.htm", "<p>Nothing to see.</p>"));
+  ASSERT_TRUE(WriteAll(tree.path() + "/data/Help/other.html",
+                       ("<p>As\n" + part + "\n2.101 says.</p>").toUtf8()));
   ASSERT_TRUE(WriteAll(tree.path() + "/packaging/veltrano.desktop",
                        ("Comment=as " + part + " 1.104 says\n").toUtf8()));
-  int files = 0;
-  EXPECT_EQ(ShippedFileMentions(tree.path() + "/data", tree.path(), &files).size(), 1);
-  EXPECT_EQ(files, 2);
+  ASSERT_TRUE(WriteAll(tree.path() + "/src/organiser/resources/saints.txt",
+                       ("Saint Anne\nsee " + part + " 4.101\n").toUtf8()));
+  // The code is read for its literals, not as a file.
+  ASSERT_TRUE(WriteAll(tree.path() + "/src/organiser/Saints.cpp",
+                       ("// " + part + " 4.101\nint n = 0;\n").toUtf8()));
+  int count = 0;
+  const QStringList found = ShippedFileMentions(tree.path() + "/data", tree.path(), &count);
+  EXPECT_EQ(found.size(), 3) << found.join("\n").toStdString();
+  EXPECT_EQ(count, 4);
 }
 
 // Every shipped file, read as text whatever it holds, and every text the program

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QSlider>
 #include <QTabBar>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace CalendarControls;
 using namespace EventsControls;
@@ -45,6 +47,8 @@ const ScreenCase kScreens[] = {
     {"LeftBar", {0, 0, 1024, 768}, {60, 0, 964, 768}},
     {"RightBar", {0, 0, 1280, 1024}, {0, 0, 1216, 1024}},
     {"NoBar", {0, 0, 800, 600}, {0, 0, 800, 600}},
+    // 1024 x 768 at a scale of 1.5: the window fits it with one row of tabs.
+    {"ScaledLaptopScreen", {0, 0, 683, 512}, {0, 0, 683, 512}},
 };
 
 class PageLayout : public CreatedWindow, public ::testing::WithParamInterface<ScreenCase> {};
@@ -76,6 +80,13 @@ TEST_P(PageLayout, EveryPageTakesItsSizeAndCentresOnTheScreen) {
       const int width = NarrowPage(page) ? 536 : 576;
       EXPECT_EQ(Form->size(), QSize(width, PageClientHeightFor(Form->PageControl1, width, 454)));
       EXPECT_EQ(Form->pos(), QPoint((w - 576) / 2, (h - 480 + Form->TaskbarOffset) / 2));
+      // A screen the centred window fitted with one row of tabs holds it whole
+      // with the rows it has now.
+      const int frame = Form->FrameHeight();
+      if (Form->y() + 454 + frame <= c.Available.bottom() + 1) {
+        EXPECT_LE(Form->y() + Form->height() + frame, c.Available.bottom() + 1)
+            << "a window of " << Form->height() << " pixels and a frame of " << frame;
+      }
     }
     for (int other = 0; other < TForm1::PageCount; ++other)
       EXPECT_EQ(Form->TabHighlighted(other), other == page) << "tab " << other;
@@ -250,8 +261,102 @@ TEST_F(Navigation, EveryTabIsInViewOnSeveralRowsAndTheMiniViewHasOne) {
   expectEveryTabInView("back from the Mini-View");
 }
 
+// The mark a control shows with the focus: the pixels that differ from the same
+// pixels without it by a contrast that an eye tells at a glance (1.5:1 in relative
+// luminance), and the box they take.
+struct TFocusMark {
+  int Pixels = 0;
+  QRect Box;
+};
+
+double Luminance(QRgb colour) {
+  const auto channel = [](int value) {
+    const double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+         0.0722 * channel(qBlue(colour));
+}
+
+TFocusMark FocusMark(const QImage &without, const QImage &with) {
+  TFocusMark mark;
+  if (without.size() != with.size())
+    return mark;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) {
+      const double a = Luminance(with.pixel(x, y)), b = Luminance(without.pixel(x, y));
+      if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 1.5) {
+        ++mark.Pixels;
+        mark.Box |= QRect(x, y, 1, 1);
+      }
+    }
+  return mark;
+}
+
+// Empty when the mark shows the focus, else why not: a frame (or a fill) that
+// reaches across at least half the control each way, drawn as a line around
+// that box at least, not a few scattered pixels.
+QString FocusNotShown(const TFocusMark &mark, QSize control) {
+  if (mark.Pixels == 0)
+    return QStringLiteral("nothing changes visibly");
+  if (mark.Box.width() * 2 < control.width() || mark.Box.height() * 2 < control.height())
+    return QStringLiteral("the change takes only %1 x %2 of %3 x %4")
+        .arg(mark.Box.width())
+        .arg(mark.Box.height())
+        .arg(control.width())
+        .arg(control.height());
+  if (mark.Pixels < mark.Box.width() + mark.Box.height())
+    return QStringLiteral("only %1 pixels change across %2 x %3")
+        .arg(mark.Pixels)
+        .arg(mark.Box.width())
+        .arg(mark.Box.height());
+  return QString();
+}
+
+// The judge of the focus tells a frame from what is not one.
+TEST(FocusMarks, AFrameShowsTheFocusAndAPixelOrAFaintChangeDoesNot) {
+  QImage plain(60, 20, QImage::Format_RGB32);
+  plain.fill(QColor(0xef, 0xef, 0xef));
+  QPainter(&plain).drawRect(0, 0, 59, 19); // the control's own outline, black
+  const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
+    QImage image = plain.copy();
+    QPainter painter(&image);
+    draw(painter);
+    return image;
+  };
+  struct Case {
+    const char *What;
+    QImage With;
+    bool Shown;
+  } const cases[] = {
+      {"the same picture", plain, false},
+      {"one pixel", drawn([](QPainter &p) { p.fillRect(30, 10, 1, 1, Qt::black); }), false},
+      {"a short stroke", drawn([](QPainter &p) { p.fillRect(3, 3, 6, 2, QColor(0, 0, 128)); }),
+       false},
+      {"a frame too faint to see", drawn([](QPainter &p) {
+         p.setPen(QColor(0xe4, 0xe4, 0xe4));
+         p.drawRect(2, 2, 55, 15);
+       }),
+       false},
+      {"a blue frame inside the outline", drawn([](QPainter &p) {
+         p.setPen(QColor(0x30, 0x8c, 0xc6));
+         p.drawRect(2, 2, 55, 15);
+       }),
+       true},
+      {"a framed highlight behind the caption", drawn([](QPainter &p) {
+         p.setPen(QColor(0x30, 0x8c, 0xc6));
+         p.setBrush(QColor(0xc4, 0xdc, 0xf0));
+         p.drawRect(14, 2, 40, 15);
+       }),
+       true},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(FocusNotShown(FocusMark(plain, c.With), plain.size()).isEmpty(), c.Shown)
+        << c.What << ": " << FocusNotShown(FocusMark(plain, c.With), plain.size()).toStdString();
+}
+
 // Every control that the Tab key stops at on the Calendar and Options pages shows
-// that it has the focus: the control looks different with the focus than without.
+// that it has the focus by a mark an eye finds at once.
 TEST_F(Navigation, EveryTabStopOfTheCalendarAndOptionsPagesShowsTheFocus) {
   QApplication::setActiveWindow(Form.get());
   Form->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -273,13 +378,15 @@ TEST_F(Navigation, EveryTabStopOfTheCalendarAndOptionsPagesShowsTheFocus) {
       if (!control->hasFocus())
         continue; // takes the focus only in a state it is not in
       const QImage with = control->grab().toImage();
-      if (with == without)
+      const QString why = FocusNotShown(FocusMark(without, with), control->size());
+      if (!why.isEmpty())
         unseen << control->objectName() + QStringLiteral(" (") +
-                      QString::fromLatin1(control->metaObject()->className()) + QStringLiteral(")");
+                      QString::fromLatin1(control->metaObject()->className()) +
+                      QStringLiteral("): ") + why;
     }
     EXPECT_GT(stops, 3) << "page " << page;
-    EXPECT_TRUE(unseen.isEmpty()) << "page " << page << ": no focus shown on "
-                                  << unseen.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unseen.isEmpty()) << "page " << page << ": no focus shown on\n"
+                                  << unseen.join(QStringLiteral("\n")).toStdString();
   }
 }
 

@@ -3,7 +3,11 @@
 #include "support/ScriptedDialogs.h"
 #include "ui/components/fxRes.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
+#include <QTextDocument>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -231,6 +235,46 @@ TEST_F(LabelFixture, AutoSizedLabelsKeepTheirAnchoredEdgeAndCutNothing) {
   label->setFont(TestFont(30));
   EXPECT_GT(label->width(), deeper);
   EXPECT_EQ(label->x() + label->width(), 420);
+}
+
+// An auto-sized label stops at its maximum width: a longer caption is drawn cut
+// short with an ellipsis (not cut at both ends inside a letter) and shows whole,
+// as plain text, in the label's tip. A caption that fits has no tip.
+TEST_F(LabelFixture, ACaptionPastTheMaximumWidthIsShortenedAndShownWholeAsTheTip) {
+  parent.show();
+  label->setMaximumWidth(150);
+  label->SetAutoSize(true);
+  const QString caption = QStringLiteral("Next <b>Perihelion</b>: 23064.19835860 Earth radii");
+  label->setText(caption);
+  EXPECT_EQ(label->width(), 150);
+  ASSERT_TRUE(label->CaptionCut());
+  // Drawn as the shortened text is drawn in a label with room for it.
+  const QString shortened =
+      QFontMetrics(label->font()).elidedText(caption, Qt::ElideRight, label->width());
+  ASSERT_TRUE(shortened.endsWith(QChar(0x2026))) << shortened.toStdString();
+  const QImage drawn = label->Render();
+  TfxLabel roomy(&parent);
+  roomy.setFont(label->font());
+  roomy.SetColor(Qt::white);
+  roomy.SetFontColor(Qt::red);
+  roomy.setGeometry(0, 0, 150, label->height());
+  roomy.setText(shortened);
+  ASSERT_FALSE(roomy.CaptionCut());
+  EXPECT_EQ(Count(drawn, qRgb(255, 0, 0)), Count(roomy.Render(), qRgb(255, 0, 0)));
+
+  const auto tip = [](QWidget *on) {
+    QToolTip::hideText();
+    QHelpEvent ask(QEvent::ToolTip, QPoint(4, 4), on->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(on, &ask);
+    const QString shown = ask.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+  };
+  EXPECT_EQ(tip(label), Qt::convertFromPlainText(caption, Qt::WhiteSpaceNoWrap));
+  label->setText(QStringLiteral("Perihelion"));
+  EXPECT_FALSE(label->CaptionCut());
+  EXPECT_LT(label->width(), 150);
+  EXPECT_EQ(tip(label), QString());
 }
 
 TEST_F(LabelFixture, LabelsNotAutoSizedAndPlainLabelsOnlyTakeTheCaption) {

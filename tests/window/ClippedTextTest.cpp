@@ -3,6 +3,7 @@
 // (or, wrapped, taller) is named with its page and text. Controls that shrink or
 // elide a long text themselves, and show it whole as a tip, are left out. And no
 // captioned control stands partly past the edge of its page or window.
+#include "app/HelpPage.h"
 #include "app/TForm5.h"
 #include "calendar/DayViewControls.h"
 #include "calendar/MiniViewPage.h"
@@ -23,6 +24,7 @@
 #include "ui/TitleBar.h"
 #include "ui/components/AlignEdit.h"
 #include "ui/components/VtCtrls.h"
+#include "ui/components/fxLabel.h"
 #include "worldtime/CompareLocations.h"
 #include "worldtime/LocationPage.h"
 
@@ -31,6 +33,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +46,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace OptionsControls;
 using namespace EventEditorControls;
@@ -509,6 +513,128 @@ TEST_F(ClippedText, TheMoonAndAstronomyPagesTextsStandClear) {
         << OnBrightSpots(Form->AstronomyTabSheet,
                          PageControl<QLabel>(*Form, TForm1::AstronomyPage, "SunAndMoonImage"),
                          "Astronomy");
+  EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The tip a label shows when the pointer rests on it, asked as the pointer asks.
+QString TipOf(QLabel *label) {
+  QToolTip::hideText();
+  const QPoint centre = label->rect().center();
+  QHelpEvent ask(QEvent::ToolTip, centre, label->mapToGlobal(centre));
+  QApplication::sendEvent(label, &ask);
+  const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+  QToolTip::hideText();
+  return tip;
+}
+
+// The labels of a page whose whole text cannot be read: the text is wider than
+// the part of the label its page shows (or, wrapped, taller), and the label
+// neither wraps it into its room nor shortens it with the whole text as its tip.
+// A label that shortens its own text (drawn smaller or cut with an ellipsis,
+// with its whole text as the tip) counts only when it stands whole on the page.
+QStringList UnreadableLabels(QWidget *page, const QString &where) {
+  QStringList found;
+  for (QLabel *label : page->findChildren<QLabel *>()) {
+    if (!label->isVisibleTo(page) || label->width() <= 0 || !label->pixmap().isNull() ||
+        label->hasScaledContents())
+      continue;
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    const QString text = PlainText(label->text(), rich);
+    if (text.trimmed().isEmpty())
+      continue;
+    // The part of the label that the page and the frames it stands in show.
+    QRect shown = label->rect();
+    for (QWidget *w = label; w != page; w = w->parentWidget())
+      shown = shown.translated(w->pos()).intersected(w->parentWidget()->rect());
+    const QRect whole(label->mapTo(page, QPoint(0, 0)), label->size());
+    const int indent = std::max(0, label->indent()) + label->margin() * 2;
+    const int frame = label->width() - label->contentsRect().width();
+    QString why;
+    if (label->wordWrap()) {
+      const int needed = label->heightForWidth(shown.width());
+      if (needed > shown.height() + 1 || shown.width() < whole.width())
+        why = QStringLiteral("wraps to %1 pixels of height, shows %2")
+                  .arg(needed)
+                  .arg(shown.height());
+    } else {
+      // A banner that draws a long text smaller is measured in the size it draws.
+      const auto *banner = dynamic_cast<TVtCustomLabel *>(label);
+      const QFontMetrics metrics(banner ? banner->DrawnFont(text) : label->font());
+      const int needed = WidestLine(metrics, text) + indent + frame;
+      if (needed > shown.width() + 1)
+        why = QStringLiteral("needs %1 pixels, shows %2").arg(needed).arg(shown.width());
+    }
+    if (why.isEmpty())
+      continue;
+    // Labels that draw a text too long for them shortened, not cut in a letter,
+    // and show it whole as their tip. A fitting label draws it smaller first, and
+    // cuts it only below a readable size (as its own tests show).
+    const bool shortens = dynamic_cast<TFittingLabel *>(label) || dynamic_cast<TfxLabel *>(label);
+    const bool tip = dynamic_cast<TFittingLabel *>(label) || TipOf(label) == label->text();
+    if (shortens && tip && shown == whole)
+      continue;
+    found << QStringLiteral("%1: %2 \"%3\" %4%5%6")
+                 .arg(where, label->objectName(), text, why,
+                      shortens && tip ? QString() : QStringLiteral(", shows no whole tip"),
+                      shown == whole ? QString() : QStringLiteral(", stands past the page's edge"));
+  }
+  return found;
+}
+
+} // namespace
+
+// Every label of every page with the longest texts the program puts there: the
+// twelve-hour clock late on a September Wednesday, distances in Earth radii, a
+// home with a long name, and the longest reasons the Help page's lines give for
+// a clock not set and rates not updated. Each text can be read whole.
+TEST_F(ClippedText, EveryLabelCanBeReadWholeWithTheLongestTexts) {
+  NotTheFirstStart();
+  SetKey("QZ600.INI", "Settings", "24 Hour Clock: ", "0");
+  SetKey("QZ600.INI", "Settings", "Distance Type: ", "2");
+  // The home: the shipped place with the longest name, in place of London among
+  // the favourites.
+  {
+    QFile file(Folder.FilePath("Data/Memorised Locations.TXT"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray all = file.readAll();
+    file.close();
+    const QByteArray london = "London\r\nUnited Kingdom\r\n51.51\r\nN\r\n0.13\r\nW\r\n16\r\nYes";
+    ASSERT_TRUE(all.contains(london));
+    all.replace(london,
+                "Santo Domingo de los Colorados\r\nEcuador\r\n0.25\r\nS\r\n79.18\r\nW\r\n9\r\nNo");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(all), all.size());
+  }
+  PcZone.Set("America/Guayaquil");
+  Clock.Set(QDateTime(QDate(2023, 9, 27), QTime(22, 58, 58)));
+  ASSERT_EQ(Create(), -1);
+  Form->show();
+  ASSERT_TRUE(Form->HomeLocation.HomeRecord[LocationLine::City].startsWith("Santo Domingo"));
+
+  const QString refused =
+      QStringLiteral("PC Clock not set: The time server ptbtime1.ptb.de answered, but its reply "
+                     "was refused: it does not answer this request (its originate time is not "
+                     "the request's).");
+  QStringList found;
+  for (int page = 0; page < TForm1::PageCount; ++page) {
+    Form->PageControl1->setCurrentIndex(page);
+    Settle();
+    if (page == TForm1::HelpPage) {
+      Form->Help().ShowClockSyncLine(refused);
+      Form->Help().ReplaceStatusLine(QStringLiteral(">> ") + refused + QStringLiteral(" <<"));
+      Form->Help().ShowRatesLine(
+          QStringLiteral(">> European Exchange Rates not updated: only 12 of the 32 rates in "
+                         "the download are usable <<"));
+      Form->Help().ShowNewVersionNotice(
+          QStringLiteral("New version of Veltrano ready for download - v10.02 (Build 1234), "
+                         "Wednesday 27th September 2023"));
+      Settle();
+    }
+    found << UnreadableLabels(Form->Page(page), Form->PageControl1->tabText(page));
+  }
   EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/Dialogs.h"
 #include "platform/Screen.h"
+#include "ui/PageTabBar.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -279,6 +281,79 @@ TEST_F(WindowFrames, WithoutAutoCentreTheFrameStaysWhereTheUserPutIt) {
   }
 
   ExpectFullScreenGivesBack(put, TForm1::ClockFacesPage);
+}
+
+// The window stands whole on the screen's work area on every main page, at any
+// scale at which the window with one row of tabs fitted it: the further rows of
+// tabs never push the foot of a page off the screen. Each page change leaves the
+// frame where it was.
+TEST_F(WindowFrames, EveryPageFitsTheWorkAreaAndStaysPut) {
+  CreateShown(true);
+  const qreal scale = Form->devicePixelRatioF();
+  const QScreen *screen = Form->screen();
+  ASSERT_NE(screen, nullptr);
+  // The work area in the X server's pixels, as the frame is read: no larger than
+  // the screen, which the window's own pixels may round past.
+  const QRect logical = screen->availableGeometry();
+  const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(Connection())).data;
+  const QRect work = QRect(QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
+                           QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)))
+                         .intersected(QRect(0, 0, root->width_in_pixels, root->height_in_pixels));
+  const QMargins frame = Form->windowHandle()->frameMargins();
+  const bool fitted = kPageClientHeight + frame.top() + frame.bottom() <= logical.height();
+  if (!fitted)
+    std::cout << "The window with one row of tabs is taller than the work area at scale " << scale
+              << ": only its place is checked.\n";
+  const auto expectInWorkArea = [&](const std::string &where) {
+    const QRect whole = FrameRect();
+    if (fitted) {
+      EXPECT_TRUE(work.contains(whole))
+          << where << " at scale " << scale << ": the frame " << whole.width() << " x "
+          << whole.height() << " at " << Text(whole.topLeft()) << " on a work area of "
+          << work.width() << " x " << work.height() << " at " << Text(work.topLeft());
+    }
+  };
+  // One row of tabs only where the window with its rows would not fit.
+  const auto *tabs = dynamic_cast<const TPageTabBar *>(Form->PageControl1->tabBar());
+  ASSERT_NE(tabs, nullptr);
+  const auto expectRowsWhereTheyFit = [&](const std::string &where) {
+    if (fitted && !tabs->MultiRow()) {
+      const QRect whole = FrameRect();
+      const int rows = qRound(tabs->RowsHeightBeyondOne(Form->width()) * scale);
+      EXPECT_GT(whole.bottom() + rows, work.bottom())
+          << where << ": one row of tabs, though the window with its rows fits";
+    }
+  };
+  QPoint place = SettledFramePlace();
+  expectInWorkArea("the first show");
+  expectRowsWhereTheyFit("the first show");
+  for (int page : kTour) {
+    if (page == TForm1::QZOriginalPage)
+      continue; // the compact window has a place of its own
+    ShowPage(page);
+    const QPoint now = SettledFramePlace();
+    expectInWorkArea("page " + std::to_string(page));
+    expectRowsWhereTheyFit("page " + std::to_string(page));
+    EXPECT_EQ(Text(now), Text(place)) << "page " << page << " moved the frame";
+    place = now;
+  }
+}
+
+// The first visit to the Astronomy page, which is made on that visit and is
+// narrower than the others, leaves the frame where it stood, whether the window
+// is centred on each page or stays where it was put.
+TEST_F(WindowFrames, AFirstVisitToTheAstronomyPageLeavesTheFrameWhereItWas) {
+  for (const bool autoCentre : {true, false}) {
+    SCOPED_TRACE(autoCentre ? "centred" : "not centred");
+    Form.reset();
+    CreateShown(autoCentre);
+    ShowPage(TForm1::MoonPage);
+    const QPoint before = SettledFramePlace();
+    ShowPage(TForm1::AstronomyPage);
+    EXPECT_EQ(Text(SettledFramePlace()), Text(before)) << "at scale " << Form->devicePixelRatioF();
+    ShowPage(TForm1::MoonPage);
+    EXPECT_EQ(Text(SettledFramePlace()), Text(before)) << "back on the Moon page";
+  }
 }
 
 // A quick tap on a page's empty background (a touchpad sends the press and the

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a test program on a fresh Xvfb screen of 1024 x 768 through xvfb-run, with a
+# Runs a test program on a fresh Xvfb screen of 1024 x 768 (or the size in
+# VELTRANO_SCREEN_SIZE, as 800x580) through xvfb-run, with a
 # window manager that draws frames (openbox) and Qt on X11. Skipped (77) where
 # xvfb-run or the window manager is not installed.
 set -euo pipefail
@@ -7,7 +8,7 @@ command -v xvfb-run >/dev/null || { echo "no xvfb-run: skipped"; exit 77; }
 command -v openbox >/dev/null || { echo "no window manager (openbox) installed: skipped"; exit 77; }
 if [ "${1:-}" != --inside ]; then
   QT_QPA_PLATFORM=xcb VELTRANO_REQUIRE_X11=1 VELTRANO_WINDOW_MANAGER=openbox \
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside "$@"
+    exec xvfb-run -a -s "-screen 0 ${VELTRANO_SCREEN_SIZE:-1024x768}x24" "$0" --inside "$@"
 fi
 shift
 # The manager's own files go to a folder of this run, not the user's home.

@@ -5,9 +5,12 @@
 #include "ui/components/fxRes.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
+#include <QToolTip>
 
 void Tfx3DEffect::SetStyle(TfxEffectStyle value) {
   if (value != FStyle) {
@@ -182,7 +185,10 @@ void TfxLabel::PaintScratch(QImage &bitmap) {
   const bool system = FSystemColor || FParentColor;
   const QRgb background = system ? qRgb(192, 192, 192) : colour.rgb();
   const QFontMetrics metrics(face);
-  const QString caption = text();
+  // A caption too wide for the label is cut short with an ellipsis rather than
+  // at both ends in the middle of a letter; the tip shows it whole.
+  const int room = W - std::abs(EffectOffset(FEffect.Depth(), FEffect.Orientation()).x());
+  const QString caption = CaptionCut() ? metrics.elidedText(text(), Qt::ElideRight, room) : text();
   const int tw = metrics.horizontalAdvance(caption);
   const int th = metrics.height();
   const int angle = (FAngle % 360 + 360) % 360;
@@ -311,6 +317,27 @@ void TfxLabel::paintEvent(QPaintEvent *) {
 void TfxLabel::resizeEvent(QResizeEvent *event) {
   QLabel::resizeEvent(event);
   update();
+}
+
+bool TfxLabel::CaptionCut() const {
+  if (FAngle % 360 != 0 || text().isEmpty())
+    return false;
+  const int offset = std::abs(EffectOffset(FEffect.Depth(), FEffect.Orientation()).x());
+  return QFontMetrics(DrawingFont()).horizontalAdvance(text()) + offset > width();
+}
+
+bool TfxLabel::event(QEvent *event) {
+  if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && CaptionCut()) {
+    // The caption is drawn character for character, so its tip is plain text too.
+    const QString caption = text();
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                       Qt::mightBeRichText(caption)
+                           ? Qt::convertFromPlainText(caption, Qt::WhiteSpaceNoWrap)
+                           : caption,
+                       this);
+    return true;
+  }
+  return QLabel::event(event);
 }
 
 void TfxLabel::changeEvent(QEvent *event) {

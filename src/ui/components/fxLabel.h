@@ -74,7 +74,10 @@ public:
 
   // The caption is QLabel's text, drawn character for character (an ampersand
   // is drawn too); word wrap of QLabel is not used, and its alignment only says
-  // which edge an auto-sized label keeps (the caption is drawn centred).
+  // which edge an auto-sized label keeps (the caption is drawn centred). An
+  // unrotated caption wider than the label (an auto-sized one stops at its
+  // maximum width) is drawn cut short with an ellipsis and shows whole as the
+  // label's tip.
   // Setting the caption through this class (or SetCaption) fits an
   // auto-sized label to it; QLabel::setText does not.
   void setText(const QString &caption);
@@ -126,6 +129,8 @@ public:
   // Paints the label as it would appear onto an image of its size (the parent's
   // background left transparent when Transparent is set).
   QImage Render();
+  // Whether the caption is drawn cut short: it does not fit the label's width.
+  bool CaptionCut() const;
 
   // Called by the effect when one of its settings changed.
   void EffectChanged() {
@@ -140,6 +145,7 @@ protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void changeEvent(QEvent *event) override;
+  bool event(QEvent *event) override;
 
 private:
   // Paints onto the scratch bitmap and returns the rectangle painted.
