@@ -327,7 +327,12 @@ bool TfxLabel::CaptionCut() const {
 }
 
 bool TfxLabel::event(QEvent *event) {
-  if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && CaptionCut()) {
+  if (event->type() != QEvent::ToolTip || !toolTip().isEmpty())
+    return QLabel::event(event);
+  bool shown = false;
+  GuardedHandlerCall([&] {
+    if (!CaptionCut())
+      return;
     // The caption is drawn character for character, so its tip is plain text too.
     const QString caption = text();
     QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
@@ -335,9 +340,9 @@ bool TfxLabel::event(QEvent *event) {
                            ? Qt::convertFromPlainText(caption, Qt::WhiteSpaceNoWrap)
                            : caption,
                        this);
-    return true;
-  }
-  return QLabel::event(event);
+    shown = true;
+  });
+  return shown || QLabel::event(event);
 }
 
 void TfxLabel::changeEvent(QEvent *event) {
