@@ -22,16 +22,12 @@
 
 // The home location as these routines read it.
 struct TAstroHome {
-  double Latitude = 0;       // degrees, north positive
-  double Longitude = 0;      // degrees, WEST positive
-  double Zone = 0;           // hours east of Greenwich, standard time
-  int DaylightType = 0;      // 0 apply the window, 1 always, 2 or more never
-  int DstStartDay = 0;       // the daylight-saving window of the shown year (days of
-  int DstEndDay = 0;         // the year; 0 when there is none)
-  bool DstActiveNow = false; // the home clock reads summer time now
-  // The summer time in force now, in hours (half an hour on Lord Howe Island);
-  // below 0: one hour while DstActiveNow.
-  double DstHoursNow = -1;
+  double Latitude = 0;  // degrees, north positive
+  double Longitude = 0; // degrees, WEST positive
+  double Zone = 0;      // hours east of Greenwich, standard time
+  int DaylightType = 0; // 0 apply the window, 1 always, 2 or more never
+  int DstStartDay = 0;  // the daylight-saving window of the shown year (days of
+  int DstEndDay = 0;    // the year; 0 when there is none)
 };
 
 // ----------------------------------------------------------- season dates

@@ -12,16 +12,27 @@
 #include <QDateEdit>
 #include <QLabel>
 
-#include <algorithm>
+#include <cmath>
 
-double TForm1::ClockJulianDay() const {
-  const QDateTime now = HomeNow();
-  const QDate date = now.date();
-  const QTime time = now.time();
+namespace {
+// The Julian day of a date and time as they read, to the second.
+double JulianDayOfReading(const QDate &date, const QTime &time) {
   const TLibraryAstroEntries lib(AstroLibHandle());
   return lib.GregToJul(date.month(), date.year(),
                        date.day() +
                            (time.hour() + time.minute() / 60.0 + time.second() / 3600.0) / 24.0);
+}
+} // namespace
+
+double TForm1::ClockJulianDay() const {
+  const QDateTime now = HomeNow();
+  return JulianDayOfReading(now.date(), now.time());
+}
+
+double TForm1::StandardJulianDay() const {
+  const QDateTime standard =
+      HomeNow().toUTC().addSecs(std::llround(HomeLocation.HomeTimeZone * 3600));
+  return JulianDayOfReading(standard.date(), standard.time());
 }
 
 TAstroHome TForm1::AstroHome() const {
@@ -32,9 +43,6 @@ TAstroHome TForm1::AstroHome() const {
   home.DaylightType = HomeLocation.DaylightType;
   home.DstStartDay = ShownYearDaylight.StartDay;
   home.DstEndDay = ShownYearDaylight.EndDay;
-  home.DstActiveNow = HomeLocation.HomeDstActive;
-  home.DstHoursNow =
-      std::max(0.0, (HomeNow().offsetFromUtc() - HomeLocation.HomeTimeZone * 3600.0) / 3600.0);
   return home;
 }
 

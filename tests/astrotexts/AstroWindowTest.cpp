@@ -487,7 +487,7 @@ TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
     EXPECT_EQ(got.Text.toStdString(), expected.Text.toStdString());
     EXPECT_EQ(got.QuarterName.toStdString(), expected.QuarterName.toStdString());
     const TMoonAge expectedAge =
-        ::NextMoonPhaseDates(lib, settings, c.month, c.year, Form->ClockJulianDay());
+        ::NextMoonPhaseDates(lib, settings, c.month, c.year, Form->StandardJulianDay());
     const TMoonAge age = Form->NextMoonPhaseDates(c.day, c.month, c.year, c.hour, c.minute);
     EXPECT_EQ(MoonAgeText(age).toStdString(), MoonAgeText(expectedAge).toStdString());
   }

@@ -8,11 +8,14 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/AstroTexts.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "astronomy/moon.h"
+#include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/DateTime.h"
+#include "organiser/ActiveEvents.h"
 #include "platform/HomeClock.h"
 #include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
@@ -25,7 +28,9 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -335,6 +340,137 @@ TEST_F(EventsOnTheirClockTest, ApsidesOfAMoroccanHomeInRamadanOnItsClock) {
                            QLocale::c().toString(wall, "ddd, d MMMM yyyy 'at' HH:mm, ");
       EXPECT_TRUE(line.startsWith(want)) << line.toStdString() << " against " << want.toStdString();
     }
+  }
+}
+
+// The season lines of the shown year as the Events page holds them: name to
+// "day/month h:mm", each the date and the clock time in its name.
+std::map<std::string, std::string> SeasonLines(const TForm1 &form) {
+  std::map<std::string, std::string> lines;
+  for (int r = 1; r <= std::min(form.ActiveEvents.ActiveCount, kMaxActiveEvents); ++r) {
+    const TActiveEventRecord &record = form.ActiveEvents.Records[r];
+    static const QRegularExpression season(QStringLiteral("^(\\w+ Begins) \\((\\d+:\\d\\d)\\)$"));
+    const QRegularExpressionMatch m = season.match(record.Name);
+    if (m.hasMatch())
+      lines[m.captured(1).toStdString()] = QStringLiteral("%1/%2 %3")
+                                               .arg(record.Day)
+                                               .arg(record.Month)
+                                               .arg(m.captured(2))
+                                               .toStdString();
+  }
+  return lines;
+}
+
+// The four seasons of a year by the astronomy library asked in universal time,
+// each moment on the zone's clock, named for a home north or south.
+std::map<std::string, std::string> SeasonsOnClock(int year, const QTimeZone &zone, bool south) {
+  static const char *const north[4] = {"Spring Begins", "Summer Begins", "Autumn Begins",
+                                       "Winter Begins"};
+  static const char *const southern[4] = {"Autumn Begins", "Winter Begins", "Spring Begins",
+                                          "Summer Begins"};
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  std::map<std::string, std::string> lines;
+  for (int s = 0; s < 4; ++s) {
+    const TEquinoxResult r = lib.FirstEquinox(year, s, CalJan1Weekday(year), 0, 2);
+    EXPECT_GE(r.Day, 1);
+    const QDateTime wall =
+        QDateTime(QDate(year, 3 + 3 * s, r.Day), QTime(r.Hour, r.Minute), Qt::UTC).toTimeZone(zone);
+    lines[south ? southern[s] : north[s]] = QStringLiteral("%1/%2 %3:%4")
+                                                .arg(wall.date().day())
+                                                .arg(wall.date().month())
+                                                .arg(wall.time().hour())
+                                                .arg(wall.time().minute(), 2, 10, QLatin1Char('0'))
+                                                .toStdString();
+  }
+  return lines;
+}
+
+// The Events page's equinoxes and solstices read each moment on the home's clock
+// at that instant: a Casablanca home whose March equinox of 2026 falls in
+// Ramadan (its clock an hour below its zone line), on its PC and on a UTC PC,
+// and a user's Lord Howe Island home on its PC, whose summer time is half an
+// hour, not the rule's hour.
+TEST_F(EventsOnTheirClockTest, SeasonMomentsOnTheHomesClock) {
+  struct TCase {
+    const char *Home, *Pc, *Zone;
+    QDateTime At;
+    int Year;
+  } const cases[] = {
+      // First, while the shipped favourites stand as they are.
+      {"Lord Howe Island", "Australia/Lord_Howe", "Australia/Lord_Howe",
+       QDateTime(QDate(2027, 1, 10), QTime(2, 0), Qt::UTC), 2027},
+      {"Casablanca", "Africa/Casablanca", "Africa/Casablanca",
+       QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC), 2026},
+      {"Casablanca", "UTC", "Africa/Casablanca",
+       QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC), 2026},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Home) + " on a PC in " + c.Pc);
+    const QTimeZone zone(c.Zone);
+    ASSERT_TRUE(zone.isValid());
+    if (QByteArray(c.Home) == "Casablanca") {
+      CreateOnPc(c.Pc, c.At);
+      ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    } else {
+      PcZone.Set(c.Pc);
+      Form.reset();
+      ASSERT_NO_FATAL_FAILURE(PutLordHoweForMoscow());
+      SetKey("Data/SCHEMES.INI", "Location",
+             "Location Code: ", QString::number(kMoscowFavourite - 1));
+      SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(kMoscowFavourite));
+      CreateAt(c.At.toLocalTime());
+      ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City], c.Home);
+    }
+    TickAt(c.At.toLocalTime());
+    ASSERT_EQ(Form->EventsShownDate().year(), c.Year);
+    Form->ReadEvents(true);
+    const std::map<std::string, std::string> want =
+        SeasonsOnClock(c.Year, zone, Form->HomeLocation.HomeLatitude < 0);
+    EXPECT_EQ(SeasonLines(*Form), want);
+  }
+  // The table holds a moment the fault moved: the equinox in Ramadan's hour and
+  // the Lord Howe equinox in its summer.
+  ASSERT_EQ(QTimeZone("Africa/Casablanca")
+                .offsetFromUtc(QDateTime(QDate(2026, 3, 20), QTime(15, 0), Qt::UTC)),
+            0);
+  ASSERT_EQ(QTimeZone("Australia/Lord_Howe")
+                .offsetFromUtc(QDateTime(QDate(2027, 3, 20), QTime(20, 0), Qt::UTC)),
+            11 * 3600);
+}
+
+// The Moon's age counts from the last new moon to the present instant, whatever
+// the home's clock reads: a Casablanca home in Ramadan (an hour below its zone
+// line) and in its summer, and London in summer time, on their PCs and on a UTC
+// PC; the new moon by the project's own routine.
+TEST_F(EventsOnTheirClockTest, TheMoonsAgeFromThePresentInstant) {
+  struct TCase {
+    bool Casablanca;
+    const char *Pc;
+    QDateTime At;
+  } const cases[] = {
+      {true, "Africa/Casablanca", QDateTime(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC)},
+      {true, "UTC", QDateTime(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC)},
+      {true, "Africa/Casablanca", QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+      {false, "Europe/London", QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+      {false, "UTC", QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Casablanca ? "Casablanca" : "London") + " on a PC in " + c.Pc +
+                 " at " + c.At.toString(Qt::ISODate).toStdString());
+    CreateOnPc(c.Pc, c.At);
+    if (c.Casablanca) {
+      ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    }
+    TickAt(c.At.toLocalTime());
+    const QDate today = HomeToday();
+    const TMoonAge age =
+        Form->NextMoonPhaseDates(today.day(), today.month(), today.year(), HomeNow().time().hour(),
+                                 HomeNow().time().minute());
+    const TDateTime now = QDateTimeToDateTime(QDateTime(c.At.date(), c.At.time()));
+    const std::optional<TDateTime> newMoon = LastNewMoon(now);
+    ASSERT_TRUE(newMoon);
+    const double wantMinutes = (now - *newMoon) * 1440.0;
+    EXPECT_NEAR((age.Days * 24 + age.Hours) * 60 + age.Minutes, wantMinutes, 3);
   }
 }
 
