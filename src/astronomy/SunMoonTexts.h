@@ -205,20 +205,12 @@ struct TLocationSunTexts {
 // as "h:mm am" or "hh:mm", and its day fraction.
 QString TwilightEndText(double Hours, bool Start, bool Use24Hour, bool &Valid, double &Fraction);
 
-// A favourite's sun text, twilight text and azimuths for a date, with the
-// place's own values and its daylight-saving state as the noon byte: the whole
-// day on one clock, for a date whose clock does not change.
+// A favourite's sun text, twilight text and azimuths for a date, on the place's
+// own clock: StandardZone is its zone line (hours east), and each event, each
+// end of the twilight and each day fraction is read on the clock `OffsetAt` at
+// its own instant, whatever changes the clock makes that day. An end of the
+// twilight the clock shows on another date is "N/A".
 // NowJD: the Julian day of the present moment, for the equation of time.
-TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChangeFlag,
-                                       int DaylightType, int TwilightKind, bool Use24Hour,
-                                       double NowJD, int Weekday, int Day, int Month, int Year,
-                                       double Latitude, double Longitude, double Zone,
-                                       bool PlaceDst, int LayoutKind);
-
-// The same for a place on its own clock: StandardZone is its zone line (hours
-// east), and each event, each end of the twilight and each day fraction is read
-// on the clock `OffsetAt` at its own instant, whatever changes the clock makes
-// that day. An end of the twilight the clock shows on another date is "N/A".
 TLocationSunTexts LocationSunTimesOnClock(const TAstroEntries &Lib, int DaylightType,
                                           int TwilightKind, bool Use24Hour, double NowJD,
                                           int Weekday, int Day, int Month, int Year,

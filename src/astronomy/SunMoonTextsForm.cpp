@@ -73,19 +73,6 @@ TMoonTexts TForm1::MoonRiseSetText(int Weekday, int Day, int Month, int Year, bo
   return texts;
 }
 
-TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, int Year,
-                                               double Latitude, double Longitude, double Zone,
-                                               bool PlaceDst, int LayoutKind, int Favourite) {
-  const TLibraryAstroEntries lib(AstroLibHandle());
-  const TLocationSunTexts texts =
-      ::LocationSunTimesText(lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind,
-                             Settings().Use24HourClock(), ClockJulianDay(), Weekday, Day, Month,
-                             Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
-  if (Favourite >= 1 && Favourite <= 8)
-    LocationSunFractions.Take(Favourite, texts);
-  return texts;
-}
-
 TLocationSunTexts
 TForm1::LocationSunTimesOnClock(int Weekday, int Day, int Month, int Year, double Latitude,
                                 double Longitude, double StandardZone,
