@@ -151,6 +151,24 @@ protected:
     number.trimmed().toInt(&named);
     return named ? ":" + QString::fromLatin1(number.trimmed()) : QString();
   }
+  // Ends the display under the running program p and waits for p to end, as a
+  // program ends when its display goes: normally, with exit code 1. err gets
+  // p's error output.
+  static void EndTheDisplayUnder(QProcess &server, QProcess &p, QString &err) {
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(60000)) << "still running after the display's end";
+    err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+  }
+  // Nothing of an ended program stays in the way: neither its lock nor its
+  // channel `socket`, and another computer sharing the home starts.
+  void ExpectNothingLeft(const QString &socket) {
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+    EXPECT_TRUE(AnotherComputerStarts());
+  }
   // Another computer sharing the home starts on the program folder: true when it
   // ran (its window made), not told that Veltrano runs elsewhere.
   ::testing::AssertionResult AnotherComputerStarts() {
@@ -833,12 +851,8 @@ TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
       ASSERT_EQ(::prlimit(pid_t(p->processId()), RLIMIT_FSIZE, &small, nullptr), 0);
     }
 
-    server.terminate();
-    ASSERT_TRUE(server.waitForFinished(30000));
-    ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
-    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
-    EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+    QString err;
+    ASSERT_NO_FATAL_FAILURE(EndTheDisplayUnder(server, *p, err));
 
     QByteArray diary;
     for (int year = yearBefore; year <= QDateTime::currentDateTimeUtc().date().year(); ++year)
@@ -860,10 +874,7 @@ TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
                                "\r\n"))
           << log.toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(LockFile()));
-    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
-
-    EXPECT_TRUE(AnotherComputerStarts());
+    ExpectNothingLeft(socket);
   }
 }
 
@@ -894,21 +905,15 @@ TEST_F(ProcessTest, TheDisplaysEndDuringTheStartLeavesNoLock) {
   ASSERT_TRUE(ask->waitForFinished(60000));
   ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
 
-  server.terminate();
-  ASSERT_TRUE(server.waitForFinished(30000));
-  ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
-  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
-  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  QString err;
+  ASSERT_NO_FATAL_FAILURE(EndTheDisplayUnder(server, *p, err));
   const QString log = QString::fromLatin1(ReadAll(ResolvePath(ErrorLogPath(Folder.Path())), ""));
   EXPECT_EQ(log.count("Ended "), 1) << log.toStdString();
   EXPECT_TRUE(log.contains(QRegularExpression(
       "^Ended as the display went away: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d, during the "
       "start, before anything could be typed\r\n$")))
       << log.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(LockFile()));
-  EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
-  EXPECT_TRUE(AnotherComputerStarts());
+  ExpectNothingLeft(socket);
 }
 
 // Two accounts share a sticky folder that a third owns, where no account may
