@@ -151,6 +151,19 @@ protected:
     number.trimmed().toInt(&named);
     return named ? ":" + QString::fromLatin1(number.trimmed()) : QString();
   }
+  // The program folder as a folder every account may write in, owned by a third
+  // account (4244) with the sticky bit: no account may rename or remove another's
+  // files there.
+  void MakeTheFolderASharedStickyOne() {
+    QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString entry = it.next();
+      ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  }
   // Ends the display under the running program p and waits for p to end, as a
   // program ends when its display goes: normally, with exit code 1. err gets
   // p's error output.
@@ -924,14 +937,7 @@ TEST_F(ProcessTest, InASharedStickyFolderEachAccountStartsAfterTheOthersEnd) {
   ASSERT_TRUE(Folder.IsValid());
   if (::geteuid() != 0)
     GTEST_SKIP() << "only root can start programs as other accounts";
-  QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString entry = it.next();
-    ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
-  }
-  ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  ASSERT_NO_FATAL_FAILURE(MakeTheFolderASharedStickyOne());
   const QProcessEnvironment a = AccountEnvironment(4242);
   QProcessEnvironment b = AccountEnvironment(4243);
   b.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
@@ -1044,14 +1050,7 @@ TEST_F(ProcessTest, ALockAnotherAccountLeftInAStickyFolderNamesWhoCanDeleteIt) {
   ASSERT_TRUE(Folder.IsValid());
   if (::geteuid() != 0)
     GTEST_SKIP() << "only root can start programs as other accounts";
-  QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString entry = it.next();
-    ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
-  }
-  ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  ASSERT_NO_FATAL_FAILURE(MakeTheFolderASharedStickyOne());
   const QByteArray left = "999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
                           QSysInfo::machineUniqueId() + "\n";
   {
