@@ -164,6 +164,15 @@ protected:
     ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
   }
+  // A start as account uid with env that runs its course: it ends, its window
+  // made, and says nothing of a lock file. err gets its error output.
+  void ExpectStartAs(uid_t uid, const QProcessEnvironment &env, QString &err) {
+    QProcess *p = StartAs(uid, env);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+  }
   // Ends the display under the running program p and waits for p to end, as a
   // program ends when its display goes: normally, with exit code 1. err gets
   // p's error output.
@@ -965,11 +974,7 @@ TEST_F(ProcessTest, InASharedStickyFolderEachAccountStartsAfterTheOthersEnd) {
 
   for (const auto &[uid, env] : {std::pair{4243, b}, std::pair{4242, aOnce}}) {
     SCOPED_TRACE(uid);
-    QProcess *p = StartAs(uid_t(uid), env);
-    ASSERT_TRUE(p->waitForFinished(60000));
-    err = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
-    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExpectStartAs(uid_t(uid), env, err));
     EXPECT_FALSE(err.contains("already running")) << err.toStdString();
   }
 }
@@ -1076,11 +1081,7 @@ TEST_F(ProcessTest, ALockAnotherAccountLeftInAStickyFolderNamesWhoCanDeleteIt) {
 
   for (const auto &[uid, env] : {std::pair{4242, a}, std::pair{4243, b}}) {
     SCOPED_TRACE(uid);
-    QProcess *p = StartAs(uid_t(uid), env);
-    ASSERT_TRUE(p->waitForFinished(60000));
-    err = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
-    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExpectStartAs(uid_t(uid), env, err));
     EXPECT_FALSE(QFileInfo::exists(LockFile()));
   }
 }
