@@ -12,6 +12,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/UrlOpener.h"
+#include "support/AstroLibraryLoad.h"
 #include "support/CalendarPageControls.h"
 #include "support/MoonSlotControls.h"
 #include "support/OptionsPageControls.h"
@@ -64,12 +65,7 @@ void Press(QWidget *widget, Qt::MouseButton button) {
 
 class AstroWindowTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    const QString library =
-        qEnvironmentVariable("VELTRANO_BIN_DIR") + "/" + QString::fromLatin1(kAstroLibraryFile);
-    ASSERT_TRUE(AstroLibHandle().IsLoaded() || AstroLibHandle().Load(library))
-        << AstroLibHandle().ErrorString().toStdString();
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(AstroLibraryLoaded()); }
 
   void SetUp() override {
     ASSERT_TRUE(Folder.IsValid());

@@ -17,6 +17,7 @@
 #include "calendar/DateTime.h"
 #include "organiser/ActiveEvents.h"
 #include "platform/HomeClock.h"
+#include "support/AstroLibraryLoad.h"
 #include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "worldtime/CompareLocations.h"
@@ -67,12 +68,7 @@ int ClockMinutes(const QDateTime &utc, const QTimeZone &zone, const QDate &date)
 
 class EventsOnTheirClockTest : public TimerTest {
 protected:
-  static void SetUpTestSuite() {
-    const QString library =
-        qEnvironmentVariable("VELTRANO_BIN_DIR") + "/" + QString::fromLatin1(kAstroLibraryFile);
-    ASSERT_TRUE(AstroLibHandle().IsLoaded() || AstroLibHandle().Load(library))
-        << AstroLibHandle().ErrorString().toStdString();
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(AstroLibraryLoaded()); }
 
   // The window made at `utc` on a PC in `pcZone`, with the shipped favourites
   // and London as home.
@@ -84,13 +80,7 @@ protected:
   }
 
   // Picks an entry of one of the Location page's lists, as the user does.
-  void Choose(const char *name, const QString &text) {
-    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
+  void Choose(const char *name, const QString &text) { ChooseOnLocationPage(*Form, name, text); }
 
   // A Casablanca home, made as the user makes it: chosen on the Location page,
   // stored as a favourite and used.
@@ -115,6 +105,22 @@ protected:
   }
 };
 
+// The library's question for a body's day (0 the Moon, 1 the Sun) at a place,
+// in the standard time `zoneHours` east, with no summer time.
+TRiseSetQuery StandardTimeQuery(int body, const QDate &date, double latitude, double longitudeWest,
+                                double zoneHours) {
+  TRiseSetQuery q;
+  q.Body = body;
+  q.Day = date.day();
+  q.Month = date.month();
+  q.Year = date.year();
+  q.Latitude = latitude;
+  q.Longitude = longitudeWest;
+  q.Zone = zoneHours;
+  q.DaylightType = 2;
+  return q;
+}
+
 // The Sun's day at a place by the project's routine: asked in the place's
 // standard time, each event's instant on the zone's clock, in minutes after the
 // date's midnight there, with the twilight's ends.
@@ -124,16 +130,8 @@ struct TSunOnClock {
 TSunOnClock SunOnClock(const QDate &date, double latitude, double longitudeWest,
                        double standardHours, const QTimeZone &zone, int twilightKind) {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  TRiseSetQuery q;
-  q.Body = 1;
-  q.Day = date.day();
-  q.Month = date.month();
-  q.Year = date.year();
-  q.Latitude = latitude;
-  q.Longitude = longitudeWest;
-  q.Zone = standardHours;
-  q.DaylightType = 2;
-  const TRiseSetResult r = lib.RiseAndSet(q);
+  const TRiseSetResult r =
+      lib.RiseAndSet(StandardTimeQuery(1, date, latitude, longitudeWest, standardHours));
   EXPECT_EQ(r.Status, 0);
   const qint64 standard = std::llround(standardHours * 3600);
   const auto instant = [&](int hour, int minute) {
@@ -247,15 +245,8 @@ TMoonOnClock MoonOnClock(const QDate &date, double latitude, double longitudeWes
   TMoonOnClock day;
   for (int days = -1; days <= 1; ++days) {
     const QDate asked = date.addDays(days);
-    TRiseSetQuery q;
-    q.Body = 0;
-    q.Day = asked.day();
-    q.Month = asked.month();
-    q.Year = asked.year();
-    q.Latitude = latitude;
-    q.Longitude = longitudeWest;
-    q.DaylightType = 2;
-    const TRiseSetResult r = lib.RiseAndSet(q);
+    const TRiseSetResult r =
+        lib.RiseAndSet(StandardTimeQuery(0, asked, latitude, longitudeWest, 0));
     const bool setFirst = r.Status == 2 || r.Status == 4;
     const auto take = [&](std::optional<int> &slot, int hour, int minute) {
       if (slot || hour < 0 || hour > 23)
