@@ -98,18 +98,10 @@ void TForm1::JulianSunAstronomy(int Day) {
   const TCalendarMode mode{CalendarMode, Changeover1752};
   const int weekday = MiniViewWeekdayValue(Day, month, year, mode);
 
-  const TLibraryAstroEntries lib(AstroLibHandle());
-  TRiseSetQuery query;
-  query.Body = 1;
-  query.Weekday = weekday;
-  query.SpringChangeFlag = HomeLocation.HomeUkFlag;
-  query.Day = Day;
-  query.Month = month;
-  query.Year = year;
-  query.Latitude = HomeLocation.HomeLatitude;
-  query.Longitude = HomeLocation.HomeLongitude;
-  query.Zone = HomeLocation.HomeTimeZone;
-  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Settings().Use24HourClock()));
+  // The Sun's events on the home's clock at each instant, as the Moon's line
+  // and the day view show them.
+  const TSunTexts sun = SunRiseSetText(weekday, Day, month, year, kSunTextFull);
+  MiniView().SetSunLine(MiniViewSunText(sun.Raw, Settings().Use24HourClock()));
   const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Settings().Use24HourClock());
   MiniView().SetMoonLine(moon.Short);
 }

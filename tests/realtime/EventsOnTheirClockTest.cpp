@@ -465,4 +465,41 @@ TEST_F(EventsOnTheirClockTest, TheMoonsAgeFromThePresentInstant) {
   }
 }
 
+// A day clicked on the Mini-View shows the Sun's rise, transit and set on the
+// home's clock at each instant, as the Moon's line beside it does: London in
+// summer time, on its PC and on a UTC PC, and Casablanca in Ramadan.
+TEST_F(EventsOnTheirClockTest, MiniViewSunLineOnTheHomesClock) {
+  struct TCase {
+    bool Casablanca;
+    const char *Pc, *Zone;
+    QDate Day;
+  } const cases[] = {
+      {false, "Europe/London", "Europe/London", QDate(2027, 7, 1)},
+      {false, "UTC", "Europe/London", QDate(2027, 7, 1)},
+      {true, "Africa/Casablanca", "Africa/Casablanca", QDate(2027, 2, 20)},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Zone) + " on a PC in " + c.Pc);
+    const QDateTime at(QDate(2027, 1, 10), QTime(12, 0), Qt::UTC);
+    CreateOnPc(c.Pc, at);
+    if (c.Casablanca) {
+      ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    }
+    TickAt(at.toLocalTime());
+    Form->MiniViewMonth = c.Day.month();
+    Form->MiniViewYear = c.Day.year();
+    Form->JulianSunAstronomy(c.Day.day());
+    const QString line = PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text();
+    SCOPED_TRACE(line.toStdString());
+    const TSunOnClock want =
+        SunOnClock(c.Day, Form->HomeLocation.HomeLatitude, Form->HomeLocation.HomeLongitude,
+                   Form->HomeLocation.HomeTimeZone, QTimeZone(c.Zone), 0);
+    const std::vector<int> sun = MinutesIn(line);
+    ASSERT_EQ(sun.size(), 3u);
+    EXPECT_EQ(sun[0], want.Rise);
+    EXPECT_EQ(sun[1], want.Transit);
+    EXPECT_EQ(sun[2], want.Set);
+  }
+}
+
 } // namespace
