@@ -62,6 +62,11 @@ int main(int argc, char **argv) {
     home.Zone = h.Zone;
     home.DstStartDay = h.DstStart;
     home.DstEndDay = h.DstEnd;
+    // The twilight texts are read on the home's standard time all year.
+    const qint64 standardSeconds = std::llround(h.Zone * 3600);
+    const TUtcOffsetAt standardClock = [standardSeconds](const QDateTime &) {
+      return int(standardSeconds);
+    };
     for (int use24 = 0; use24 < 2; ++use24) {
       int spring = 0;
       for (int year = 2020; year < 2030; ++year) {
@@ -81,9 +86,9 @@ int main(int argc, char **argv) {
             // Sun's declination and rise hour angle.
             for (int twilight = 0; twilight < 3; ++twilight) {
               const double noon = lib.GregToJul(month, year, day + 0.5);
-              const TLocationSunTexts place = LocationSunTimesText(
-                  lib, spring, home.DaylightType, twilight, use24 != 0, noon, weekday, day, month,
-                  year, home.Latitude, home.Longitude, home.Zone, false, kSunTextFull);
+              const TLocationSunTexts place = LocationSunTimesOnClock(
+                  lib, home.DaylightType, twilight, use24 != 0, noon, weekday, day, month, year,
+                  home.Latitude, home.Longitude, home.Zone, standardClock, kSunTextFull);
               QString length;
               const TRiseSetResult raw = SunRiseSetText(lib, home, spring, weekday, day, month,
                                                         year, kSunTextFull, use24 != 0)

@@ -224,7 +224,7 @@ TNextPhase TForm1::NextMoonPhasesText(int /*Flag*/, int Day, int Month, int Year
 TMoonAge TForm1::NextMoonPhaseDates(int /*Day*/, int Month, int Year, int /*Hour*/,
                                     int /*Minute*/) {
   const TKeptPhaseEntries lib(AstroLibHandle(), KeptPhaseMonths, KeptPhaseMonthsNext);
-  return ::NextMoonPhaseDates(lib, PhaseSettingsOf(*this), Month, Year, ClockJulianDay());
+  return ::NextMoonPhaseDates(lib, PhaseSettingsOf(*this), Month, Year, StandardJulianDay());
 }
 
 bool TForm1::MoonWaxingAt(double ClockJD) const {

@@ -266,11 +266,8 @@ TMoonAge NextMoonPhaseDates(const TAstroEntries &Lib, const TPhaseSettings &Sett
         cells[found++] = Lib.GregToJul(
             month, year, phases.Days[i] + (phases.Hours[i] + phases.Minutes[i] / 60.0) / 24.0);
   }
-  // The phases are in standard time; the clock may read summer time.
-  const double summer = Settings.Home.DstHoursNow >= 0 ? Settings.Home.DstHoursNow
-                        : Settings.Home.DstActiveNow   ? 1.0
-                                                       : 0.0;
-  const double now = NowJD - summer / 24.0;
+  // The phases are in standard time, and so is the present given.
+  const double now = NowJD;
   double d[4];
   for (int k = 0; k < 4; ++k)
     d[k] = now - cells[k];

@@ -107,8 +107,9 @@ TNextPhase NextMoonPhasesText(const TAstroEntries &Lib, const TPhaseSettings &Se
 struct TMoonAge {
   int Days = 0, Hours = 0, Minutes = 0;
 };
-// NowJD: the Julian day of the home clock's present moment. The new moons of
-// the month and the two before are searched; with none found the age is 0.
+// NowJD: the Julian day of the present instant on the home's standard time (its
+// zone line), whatever the clock reads then: the phase lists' time. The new
+// moons of the month and the two before are searched; with none found the age is 0.
 TMoonAge NextMoonPhaseDates(const TAstroEntries &Lib, const TPhaseSettings &Settings, int Month,
                             int Year, double NowJD);
 

@@ -4,7 +4,6 @@
 #include "astronomy/SunMoonTexts.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/DateTime.h"
-#include "calendar/DaylightSaving.h"
 #include "calendar/FormatDateTime.h"
 #include "platform/HomeClock.h"
 
@@ -164,20 +163,6 @@ TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTim
   return search(hourly - 1.0 / 24.0, 1.0 / 1440.0, 180, hourly);
 }
 
-TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDay,
-                        int DaylightType) {
-  TDateTime local = Ut + Zone / 24.0;
-  int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-  DecodeDate(local, y, m, d);
-  DecodeTime(local, h, mi, s, ms);
-  int hour = h;
-  bool dayChanged = false;
-  ApplyDaylightSavingHour(DstStartDay, DstEndDay, DaylightType, hour, d, m, y, dayChanged);
-  if (hour != h)
-    local += 1.0 / 24.0;
-  return local;
-}
-
 TDateTime HomeClockTimeAt(TDateTime Ut) {
   // The value's date and time as they stand: a local reading would move one the
   // PC's clock skips.
@@ -196,23 +181,8 @@ QString ApsisText(const QString &Name, std::optional<TDateTime> Moment, bool Use
          QStringLiteral(", Distance: ") + DistanceText;
 }
 
-std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
-                                                int DstStartDay, int DstEndDay, int DaylightType) {
-  return FindComingEclipse(Solar, Today, Zone, DstStartDay, DstEndDay, DaylightType,
-                           [](TDateTime &t, bool solar) { return NextEclipse(t, solar); });
-}
-
 // Eclipses come about every six months; kEclipseSearchSteps steps of 28 days or
 // more cover more than nine years, far past the next eclipse of either kind.
-std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
-                                                int DstStartDay, int DstEndDay, int DaylightType,
-                                                const TEclipseSearch &Search) {
-  return FindComingEclipse(
-      Solar, Today,
-      [=](TDateTime ut) { return HomeClockTime(ut, Zone, DstStartDay, DstEndDay, DaylightType); },
-      Search);
-}
-
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today,
                                                 const TUtToClock &ToClock,
                                                 const TEclipseSearch &Search) {

@@ -77,11 +77,6 @@ QString EventDateTimeText(bool Use24Hour, TDateTime Moment);
 TDateTime RefineApsis(const std::function<double(TDateTime)> &Distance, TDateTime T0,
                       bool Greatest);
 
-// The home's clock reading at the universal time Ut: Zone hours east, and an hour
-// more when the daylight-saving window of the year (as the day view uses it)
-// holds that moment of the home's standard time.
-TDateTime HomeClockTime(TDateTime Ut, double Zone, int DstStartDay, int DstEndDay,
-                        int DaylightType);
 // The home's clock reading at the universal time Ut, on the clock in force at
 // that instant (HomeTimeOf): the moment's own year and change, the home's own
 // amount of summer time, a season below its zone line.
@@ -101,23 +96,15 @@ struct TComingEclipse {
 };
 
 // The first solar (Solar) or lunar eclipse whose home-clock date is Today or
-// later, searched from 1 January of Today's year in steps of at least 28 days.
-// Zone: hours east; the daylight-saving window of the year as the day view uses
-// it. The search is bounded (about nine years); empty when nothing is found.
-std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
-                                                int DstStartDay, int DstEndDay, int DaylightType);
-
-// The same with the lunation search given (NextEclipse's contract: the kind at
-// the first new or full moon at or after t, t moved to its time; empty when t is
-// out of range). Whatever the search answers, it is asked at most
-// kEclipseSearchSteps times, and no eclipse found gives an empty result.
+// later, searched from 1 January of Today's year in steps of at least 28 days,
+// each moment put on the home's clock by `ToClock` (a universal time to the
+// clock's reading, as HomeClockTimeAt). `Search` is the lunation search
+// (NextEclipse's contract: the kind at the first new or full moon at or after
+// t, t moved to its time; empty when t is out of range). Whatever it answers,
+// it is asked at most kEclipseSearchSteps times (about nine years), and no
+// eclipse found gives an empty result.
 using TEclipseSearch = std::function<std::optional<TEclipseKind>(TDateTime &, bool)>;
 inline constexpr int kEclipseSearchSteps = 120;
-std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today, double Zone,
-                                                int DstStartDay, int DstEndDay, int DaylightType,
-                                                const TEclipseSearch &Search);
-// The same with each moment put on the home's clock by `ToClock` (a universal
-// time to the clock's reading, as HomeClockTimeAt).
 using TUtToClock = std::function<TDateTime(TDateTime Ut)>;
 std::optional<TComingEclipse> FindComingEclipse(bool Solar, TDateTime Today,
                                                 const TUtToClock &ToClock,

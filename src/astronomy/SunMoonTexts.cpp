@@ -560,51 +560,6 @@ QString TwilightEndText(double Hours, bool Start, bool Use24Hour, bool &Valid, d
   return QString::number(shown) + QStringLiteral(":") + minuteText + suffix;
 }
 
-TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChangeFlag,
-                                       int DaylightType, int TwilightKind, bool Use24Hour,
-                                       double NowJD, int Weekday, int Day, int Month, int Year,
-                                       double Latitude, double Longitude, double Zone,
-                                       bool PlaceDst, int LayoutKind) {
-  TRiseSetQuery q;
-  q.Body = 1;
-  q.Weekday = Weekday;
-  q.SpringChangeFlag = SpringChangeFlag;
-  q.Day = Day;
-  q.Month = Month;
-  q.Year = Year;
-  q.Latitude = Latitude;
-  q.Longitude = Longitude;
-  q.Zone = Zone;
-  q.DaylightType = DaylightType;
-  q.DstAtNoon = PlaceDst;
-  const TRiseSetResult r = Lib.RiseAndSet(q);
-
-  TLocationSunTexts texts;
-  texts.SunriseFraction = EventFraction(r.RiseHour, r.RiseMinute, 0.0);
-  texts.SunsetFraction = EventFraction(r.SetHour, r.SetMinute, 1.0);
-
-  QString unused;
-  const double length =
-      DayLengthText(r.Status, TwilightKind, Latitude, r.D[2], r.D[3], NowJD, unused).TwilightLength;
-  if (length != 0) {
-    QString start = QStringLiteral("N/A"), end = QStringLiteral("N/A");
-    if (r.RiseHour != LunarNoEventHour)
-      start = TwilightEndText(r.RiseHour + r.RiseMinute / 60.0 - length, true, Use24Hour,
-                              texts.TwilightStartValid, texts.TwilightStartFraction);
-    if (r.SetHour != LunarNoEventHour)
-      end = TwilightEndText(r.SetHour + r.SetMinute / 60.0 + length, false, Use24Hour,
-                            texts.TwilightEndValid, texts.TwilightEndFraction);
-    texts.TwilightText = QStringLiteral("Twilight: ") + start + QStringLiteral(", ") + end;
-  }
-
-  const TSunTexts sun = SunTextsFromResult(r, LayoutKind, Use24Hour, false);
-  texts.Normal = sun.Normal;
-  texts.SunText = sun.SunText;
-  texts.RiseAzimuthText = sun.RiseAzimuthText;
-  texts.SetAzimuthText = sun.SetAzimuthText;
-  return texts;
-}
-
 TLocationSunTexts LocationSunTimesOnClock(const TAstroEntries &Lib, int DaylightType,
                                           int TwilightKind, bool Use24Hour, double NowJD,
                                           int Weekday, int Day, int Month, int Year,

@@ -22,16 +22,12 @@
 
 // The home location as these routines read it.
 struct TAstroHome {
-  double Latitude = 0;       // degrees, north positive
-  double Longitude = 0;      // degrees, WEST positive
-  double Zone = 0;           // hours east of Greenwich, standard time
-  int DaylightType = 0;      // 0 apply the window, 1 always, 2 or more never
-  int DstStartDay = 0;       // the daylight-saving window of the shown year (days of
-  int DstEndDay = 0;         // the year; 0 when there is none)
-  bool DstActiveNow = false; // the home clock reads summer time now
-  // The summer time in force now, in hours (half an hour on Lord Howe Island);
-  // below 0: one hour while DstActiveNow.
-  double DstHoursNow = -1;
+  double Latitude = 0;  // degrees, north positive
+  double Longitude = 0; // degrees, WEST positive
+  double Zone = 0;      // hours east of Greenwich, standard time
+  int DaylightType = 0; // 0 apply the window, 1 always, 2 or more never
+  int DstStartDay = 0;  // the daylight-saving window of the shown year (days of
+  int DstEndDay = 0;    // the year; 0 when there is none)
 };
 
 // ----------------------------------------------------------- season dates
@@ -209,20 +205,12 @@ struct TLocationSunTexts {
 // as "h:mm am" or "hh:mm", and its day fraction.
 QString TwilightEndText(double Hours, bool Start, bool Use24Hour, bool &Valid, double &Fraction);
 
-// A favourite's sun text, twilight text and azimuths for a date, with the
-// place's own values and its daylight-saving state as the noon byte: the whole
-// day on one clock, for a date whose clock does not change.
+// A favourite's sun text, twilight text and azimuths for a date, on the place's
+// own clock: StandardZone is its zone line (hours east), and each event, each
+// end of the twilight and each day fraction is read on the clock `OffsetAt` at
+// its own instant, whatever changes the clock makes that day. An end of the
+// twilight the clock shows on another date is "N/A".
 // NowJD: the Julian day of the present moment, for the equation of time.
-TLocationSunTexts LocationSunTimesText(const TAstroEntries &Lib, int SpringChangeFlag,
-                                       int DaylightType, int TwilightKind, bool Use24Hour,
-                                       double NowJD, int Weekday, int Day, int Month, int Year,
-                                       double Latitude, double Longitude, double Zone,
-                                       bool PlaceDst, int LayoutKind);
-
-// The same for a place on its own clock: StandardZone is its zone line (hours
-// east), and each event, each end of the twilight and each day fraction is read
-// on the clock `OffsetAt` at its own instant, whatever changes the clock makes
-// that day. An end of the twilight the clock shows on another date is "N/A".
 TLocationSunTexts LocationSunTimesOnClock(const TAstroEntries &Lib, int DaylightType,
                                           int TwilightKind, bool Use24Hour, double NowJD,
                                           int Weekday, int Day, int Month, int Year,

@@ -12,16 +12,27 @@
 #include <QDateEdit>
 #include <QLabel>
 
-#include <algorithm>
+#include <cmath>
 
-double TForm1::ClockJulianDay() const {
-  const QDateTime now = HomeNow();
-  const QDate date = now.date();
-  const QTime time = now.time();
+namespace {
+// The Julian day of a date and time as they read, to the second.
+double JulianDayOfReading(const QDate &date, const QTime &time) {
   const TLibraryAstroEntries lib(AstroLibHandle());
   return lib.GregToJul(date.month(), date.year(),
                        date.day() +
                            (time.hour() + time.minute() / 60.0 + time.second() / 3600.0) / 24.0);
+}
+} // namespace
+
+double TForm1::ClockJulianDay() const {
+  const QDateTime now = HomeNow();
+  return JulianDayOfReading(now.date(), now.time());
+}
+
+double TForm1::StandardJulianDay() const {
+  const QDateTime standard =
+      HomeNow().toUTC().addSecs(std::llround(HomeLocation.HomeTimeZone * 3600));
+  return JulianDayOfReading(standard.date(), standard.time());
 }
 
 TAstroHome TForm1::AstroHome() const {
@@ -32,9 +43,6 @@ TAstroHome TForm1::AstroHome() const {
   home.DaylightType = HomeLocation.DaylightType;
   home.DstStartDay = ShownYearDaylight.StartDay;
   home.DstEndDay = ShownYearDaylight.EndDay;
-  home.DstActiveNow = HomeLocation.HomeDstActive;
-  home.DstHoursNow =
-      std::max(0.0, (HomeNow().offsetFromUtc() - HomeLocation.HomeTimeZone * 3600.0) / 3600.0);
   return home;
 }
 
@@ -65,19 +73,6 @@ TMoonTexts TForm1::MoonRiseSetText(int Weekday, int Day, int Month, int Year, bo
   return texts;
 }
 
-TLocationSunTexts TForm1::LocationSunTimesText(int Weekday, int Day, int Month, int Year,
-                                               double Latitude, double Longitude, double Zone,
-                                               bool PlaceDst, int LayoutKind, int Favourite) {
-  const TLibraryAstroEntries lib(AstroLibHandle());
-  const TLocationSunTexts texts =
-      ::LocationSunTimesText(lib, HomeLocation.HomeUkFlag, HomeLocation.DaylightType, TwilightKind,
-                             Settings().Use24HourClock(), ClockJulianDay(), Weekday, Day, Month,
-                             Year, Latitude, Longitude, Zone, PlaceDst, LayoutKind);
-  if (Favourite >= 1 && Favourite <= 8)
-    LocationSunFractions.Take(Favourite, texts);
-  return texts;
-}
-
 TLocationSunTexts
 TForm1::LocationSunTimesOnClock(int Weekday, int Day, int Month, int Year, double Latitude,
                                 double Longitude, double StandardZone,
@@ -103,18 +98,10 @@ void TForm1::JulianSunAstronomy(int Day) {
   const TCalendarMode mode{CalendarMode, Changeover1752};
   const int weekday = MiniViewWeekdayValue(Day, month, year, mode);
 
-  const TLibraryAstroEntries lib(AstroLibHandle());
-  TRiseSetQuery query;
-  query.Body = 1;
-  query.Weekday = weekday;
-  query.SpringChangeFlag = HomeLocation.HomeUkFlag;
-  query.Day = Day;
-  query.Month = month;
-  query.Year = year;
-  query.Latitude = HomeLocation.HomeLatitude;
-  query.Longitude = HomeLocation.HomeLongitude;
-  query.Zone = HomeLocation.HomeTimeZone;
-  MiniView().SetSunLine(MiniViewSunText(lib.RiseAndSet(query), Settings().Use24HourClock()));
+  // The Sun's events on the home's clock at each instant, as the Moon's line
+  // and the day view show them.
+  const TSunTexts sun = SunRiseSetText(weekday, Day, month, year, kSunTextFull);
+  MiniView().SetSunLine(MiniViewSunText(sun.Raw, Settings().Use24HourClock()));
   const TMoonTexts moon = MoonRiseSetText(weekday, Day, month, year, Settings().Use24HourClock());
   MiniView().SetMoonLine(moon.Short);
 }

@@ -190,7 +190,8 @@ const TEventYearDates &TEventYearCache::Get(const TEventYearKey &key,
   const auto same = [&key](const TEntry &e) {
     return e.Key.Year == key.Year && e.Key.Mode.CalendarMode == key.Mode.CalendarMode &&
            e.Key.Mode.Changeover1752 == key.Mode.Changeover1752 && e.Key.Zone == key.Zone &&
-           e.Key.DaylightType == key.DaylightType && e.Key.DaylightRule == key.DaylightRule;
+           e.Key.DaylightType == key.DaylightType && e.Key.DaylightRule == key.DaylightRule &&
+           e.Key.Clock == key.Clock;
   };
   const auto found = std::find_if(Entries.begin(), Entries.end(), same);
   if (found != Entries.end()) {

@@ -8,6 +8,7 @@
 #include "calendar/FormatDateTime.h"
 #include "organiser/EventScheme.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVector>
 
@@ -101,6 +102,9 @@ struct TEventYearKey {
   // The home's daylight-saving rule (start, then end), which moves the seasons'
   // clock times.
   std::array<int, 6> DaylightRule{};
+  // The clock the home runs by, which gives the seasons' clock times: the home's
+  // zone, "PC" while that is the PC's, empty for the home's own rule.
+  QByteArray Clock{};
 };
 
 // The computed events of the last few years asked for, each kept until what it

@@ -7,7 +7,6 @@
 #include "app/PagesF.h"
 #include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
-#include "calendar/DaylightSaving.h"
 #include "calendar/MiniViewPage.h"
 #include "calendar/OnThisDayPage.h"
 #include "organiser/EventEditorPage.h"
@@ -33,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -42,13 +42,14 @@ void SetText(QLabel *label, const QString &text) {
 }
 
 // The equinoxes and solstices of a year at home, from the astronomy library: its
-// day, hour and minute on the home's clock, with summer time when it is in force
-// then, as the moon's phases are shown. A season the library does not give
-// (library missing, year out of its range) stays without a date.
+// day, hour and minute on the home's clock at that instant (its summer time, the
+// amount of it, a season below its zone line), as the moon's phases are shown. A
+// season the library does not give (library missing, year out of its range)
+// stays without a date.
 TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode mode) {
   TSeasonDates seasons;
   const int jan1 = CalJan1Weekday(year, mode);
-  const TDaylightWindow thatYear = HomeDaylightWindow(home, year);
+  const qint64 standardSeconds = std::llround(home.HomeTimeZone * 3600);
   for (int s = 0; s < 4; ++s) {
     int32_t day = 0, month = 0, yearOut = 0, hour = LunarNoEventHour, minute = 0;
     AstroLibHandle().FirstEquinox(year, s, jan1, home.HomeTimeZone, 0, 0,
@@ -56,14 +57,17 @@ TSeasonDates HomeSeasonDates(int year, const THomeLocation &home, TCalendarMode 
                                   &hour, &minute);
     if (hour == LunarNoEventHour || day < 1)
       continue;
-    // The library gives standard time; the clocks may read an hour more. No
-    // equinox or solstice lies near a month's end, so the day stays in its month.
-    int clockHour = hour, clockDay = day, clockMonth = 3 + 3 * s, clockYear = year;
-    bool nextDay = false;
-    ApplyDaylightSavingHour(thatYear.StartDay, thatYear.EndDay, home.DaylightType, clockHour,
-                            clockDay, clockMonth, clockYear, nextDay, mode);
-    if (clockMonth == 3 + 3 * s)
-      seasons[s] = TEventDate{clockDay, clockMonth, 0, clockHour, minute, true};
+    // The library gives the home's standard time; the clock may run ahead of it
+    // or behind it then. No equinox or solstice lies near a month's end, so the
+    // day stays in its month.
+    const QDateTime standard(QDate(year, 3 + 3 * s, day), QTime(hour, minute), Qt::UTC);
+    if (!standard.isValid())
+      continue;
+    const QDateTime wall = HomeTimeOf(standard.addSecs(-standardSeconds));
+    const QDateTime onClock = standard.addSecs(wall.offsetFromUtc() - standardSeconds);
+    if (onClock.date().month() == 3 + 3 * s)
+      seasons[s] = TEventDate{onClock.date().day(),    3 + 3 * s, 0, onClock.time().hour(),
+                              onClock.time().minute(), true};
     else
       seasons[s] = TEventDate{day, 3 + 3 * s, 0, hour, minute, true};
   }
@@ -128,11 +132,15 @@ void TForm1::ShowStoredEvents(bool rebuildEditorList) {
   const TCalendarMode mode{CalendarMode, Changeover1752};
   const int year = EventsShownDate().year();
   const auto &start = HomeLocation.DstStartRule, &end = HomeLocation.DstEndRule;
+  // The seasons are read on the home's clock: the PC's while its zone is the
+  // home's, otherwise the home's zone or its own rule.
+  const QByteArray clock = PcZoneIsHome() ? QByteArrayLiteral("PC") : HomeLocation.HomeZone.id();
   const TEventYearKey key{year,
                           mode,
                           HomeLocation.HomeTimeZone,
                           HomeLocation.DaylightType,
-                          {start[0], start[1], start[2], end[0], end[1], end[2]}};
+                          {start[0], start[1], start[2], end[0], end[1], end[2]},
+                          clock};
   const TEventYearDates &dates =
       EventYearDates.Get(key, [&] { return HomeSeasonDates(year, HomeLocation, mode); });
   const TEventsReading reading =

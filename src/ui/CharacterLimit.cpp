@@ -124,6 +124,33 @@ QString WithinLimit(const QString &text, const TEdit &edit, int limit, qsizetype
 qsizetype CursorBefore(qsizetype cursor, const QString &text, const QString &last) {
   return std::clamp<qsizetype>(cursor - (text.size() - last.size()), 0, last.size());
 }
+
+// What a limited box does with its new text, the same for either kind of box:
+// nothing when it is the last one, take the edit back when it put in an overlong
+// character (and taking back is allowed), keep it within the limit, or cut what
+// was just put in.
+struct TLimitStep {
+  enum TKind { Unchanged, TakeBack, Keep, Cut } Kind = Unchanged;
+  TEdit Change;
+  QString Result;        // Cut: the text within the limit
+  qsizetype KeptEnd = 0; // Cut: where the kept part of what was put in ends
+};
+
+TLimitStep LimitStep(const QString &last, const QString &text, int limit, bool mayTakeBack) {
+  TLimitStep step;
+  if (text == last)
+    return step;
+  step.Change = EditBetween(last, text);
+  if (mayTakeBack && !step.Change.Overlong.isEmpty())
+    step.Kind = TLimitStep::TakeBack;
+  else if (CharacterCount(text) <= limit)
+    step.Kind = TLimitStep::Keep;
+  else {
+    step.Kind = TLimitStep::Cut;
+    step.Result = WithinLimit(text, step.Change, limit, step.KeptEnd);
+  }
+  return step;
+}
 } // namespace
 
 void LimitCharacters(QLineEdit *edit, int limit) {
@@ -134,31 +161,33 @@ void LimitCharacters(QLineEdit *edit, int limit) {
   // never for a text the program sets.
   auto typed = std::make_shared<bool>(false);
   ConnectGuarded(edit, &QLineEdit::textEdited, edit, [typed](const QString &) { *typed = true; });
-  ConnectGuarded(
-      edit, &QLineEdit::textChanged, edit, [edit, limit, last, typed](const QString &text) {
-        const bool byUser = std::exchange(*typed, false);
-        if (text == *last)
-          return;
-        const TEdit change = EditBetween(*last, text);
-        if (byUser && !change.Overlong.isEmpty()) {
-          const int cursor = int(CursorBefore(edit->cursorPosition(), text, *last));
-          edit->setText(*last);
-          edit->setCursorPosition(cursor);
-          MessageDlg(OverlongCharacterText(change.Overlong), TMsgKind::Warning, TMsgButtons::Ok);
-          return;
-        }
-        if (CharacterCount(text) <= limit) {
-          *last = text;
-          return;
-        }
-        // Only what was just put in is cut: the part between what is
-        // unchanged at either end.
-        qsizetype keptEnd = 0;
-        const QString result = WithinLimit(text, change, limit, keptEnd);
-        *last = result;
-        edit->setText(result);
-        edit->setCursorPosition(int(keptEnd));
-      });
+  ConnectGuarded(edit, &QLineEdit::textChanged, edit,
+                 [edit, limit, last, typed](const QString &text) {
+                   const bool byUser = std::exchange(*typed, false);
+                   const TLimitStep step = LimitStep(*last, text, limit, byUser);
+                   switch (step.Kind) {
+                   case TLimitStep::Unchanged:
+                     return;
+                   case TLimitStep::TakeBack: {
+                     const int cursor = int(CursorBefore(edit->cursorPosition(), text, *last));
+                     edit->setText(*last);
+                     edit->setCursorPosition(cursor);
+                     MessageDlg(OverlongCharacterText(step.Change.Overlong), TMsgKind::Warning,
+                                TMsgButtons::Ok);
+                     return;
+                   }
+                   case TLimitStep::Keep:
+                     *last = text;
+                     return;
+                   case TLimitStep::Cut:
+                     // Only what was just put in is cut: the part between what is
+                     // unchanged at either end.
+                     *last = step.Result;
+                     edit->setText(step.Result);
+                     edit->setCursorPosition(int(step.KeptEnd));
+                     return;
+                   }
+                 });
 }
 
 void LimitCharacters(QPlainTextEdit *box, int limit) {
@@ -168,10 +197,10 @@ void LimitCharacters(QPlainTextEdit *box, int limit) {
     if (*busy)
       return;
     const QString text = BoxText(box);
-    if (text == *last)
+    const TLimitStep step = LimitStep(*last, text, limit, !box->isReadOnly());
+    if (step.Kind == TLimitStep::Unchanged)
       return;
-    const TEdit change = EditBetween(*last, text);
-    if (!box->isReadOnly() && !change.Overlong.isEmpty()) {
+    if (step.Kind == TLimitStep::TakeBack) {
       const qsizetype cursor = CursorBefore(box->textCursor().position(), text, *last);
       *busy = true;
       box->setPlainText(*last);
@@ -179,28 +208,26 @@ void LimitCharacters(QPlainTextEdit *box, int limit) {
       QTextCursor c = box->textCursor();
       c.setPosition(int(cursor));
       box->setTextCursor(c);
-      MessageDlg(OverlongCharacterText(change.Overlong), TMsgKind::Warning, TMsgButtons::Ok);
+      MessageDlg(OverlongCharacterText(step.Change.Overlong), TMsgKind::Warning, TMsgButtons::Ok);
       return;
     }
-    if (CharacterCount(text) <= limit) {
+    if (step.Kind == TLimitStep::Keep) {
       *last = text;
       return;
     }
-    qsizetype keptEnd = 0;
-    const QString result = WithinLimit(text, change, limit, keptEnd);
     // The cut is made in the box's document, so the text before it and the
     // undo steps stay as they are.
     *busy = true;
     QTextCursor cut(box->document());
-    const qsizetype addedEnd = text.size() - change.Suffix;
-    if (keptEnd < addedEnd) {
-      cut.setPosition(int(keptEnd));
+    const qsizetype addedEnd = text.size() - step.Change.Suffix;
+    if (step.KeptEnd < addedEnd) {
+      cut.setPosition(int(step.KeptEnd));
       cut.setPosition(int(addedEnd), QTextCursor::KeepAnchor);
       cut.removeSelectedText();
     }
     const QString now = BoxText(box);
-    if (now.size() > result.size()) {
-      cut.setPosition(int(result.size()));
+    if (now.size() > step.Result.size()) {
+      cut.setPosition(int(step.Result.size()));
       cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
       cut.removeSelectedText();
     }

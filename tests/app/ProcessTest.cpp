@@ -151,6 +151,46 @@ protected:
     number.trimmed().toInt(&named);
     return named ? ":" + QString::fromLatin1(number.trimmed()) : QString();
   }
+  // The program folder as a folder every account may write in, owned by a third
+  // account (4244) with the sticky bit: no account may rename or remove another's
+  // files there.
+  void MakeTheFolderASharedStickyOne() {
+    QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString entry = it.next();
+      ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  }
+  // A start as account uid with env that runs its course: it ends, its window
+  // made, and says nothing of a lock file. err gets its error output.
+  void ExpectStartAs(uid_t uid, const QProcessEnvironment &env, QString &err) {
+    QProcess *p = StartAs(uid, env);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    err = QString::fromLocal8Bit(p->readAllStandardError());
+    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
+    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+  }
+  // Ends the display under the running program p and waits for p to end, as a
+  // program ends when its display goes: normally, with exit code 1. err gets
+  // p's error output.
+  static void EndTheDisplayUnder(QProcess &server, QProcess &p, QString &err) {
+    server.terminate();
+    ASSERT_TRUE(server.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(60000)) << "still running after the display's end";
+    err = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+  }
+  // Nothing of an ended program stays in the way: neither its lock nor its
+  // channel `socket`, and another computer sharing the home starts.
+  void ExpectNothingLeft(const QString &socket) {
+    EXPECT_FALSE(QFileInfo::exists(LockFile()));
+    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
+    EXPECT_TRUE(AnotherComputerStarts());
+  }
   // Another computer sharing the home starts on the program folder: true when it
   // ran (its window made), not told that Veltrano runs elsewhere.
   ::testing::AssertionResult AnotherComputerStarts() {
@@ -765,19 +805,8 @@ TEST_F(ProcessTest, AnEndBySignalLeavesNoLockForAnotherComputer) {
     ASSERT_EQ(::kill(pid_t(p->processId()), signal), 0);
     ASSERT_TRUE(p->waitForFinished(60000));
     EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
-    EXPECT_FALSE(QFileInfo::exists(LockFile()));
-    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
-
-    QProcessEnvironment here = Env;
-    Env.insert("VELTRANO_TEST_MACHINE_ID", "0123456789abcdef0123456789abcdef");
-    Env.insert("VELTRANO_TEST_HOST_NAME", "study-pc");
-    Env.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
-    QProcess *elsewhere = Start();
-    Env = here;
-    ASSERT_TRUE(elsewhere->waitForFinished(60000));
-    const QString err = QString::fromLocal8Bit(elsewhere->readAllStandardError());
-    EXPECT_TRUE(elsewhere->readAllStandardOutput().contains("created")) << err.toStdString();
-    EXPECT_FALSE(err.contains("already running")) << err.toStdString();
+    ExpectNothingLeft(socket);
+    // The other computer's start, ended, leaves none either.
     EXPECT_FALSE(QFileInfo::exists(LockFile()));
   }
 }
@@ -833,12 +862,8 @@ TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
       ASSERT_EQ(::prlimit(pid_t(p->processId()), RLIMIT_FSIZE, &small, nullptr), 0);
     }
 
-    server.terminate();
-    ASSERT_TRUE(server.waitForFinished(30000));
-    ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
-    const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
-    EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+    QString err;
+    ASSERT_NO_FATAL_FAILURE(EndTheDisplayUnder(server, *p, err));
 
     QByteArray diary;
     for (int year = yearBefore; year <= QDateTime::currentDateTimeUtc().date().year(); ++year)
@@ -860,10 +885,7 @@ TEST_F(ProcessTest, TheDisplaysEndKeepsTheTypedTextAndLeavesNoLock) {
                                "\r\n"))
           << log.toStdString();
     }
-    EXPECT_FALSE(QFileInfo::exists(LockFile()));
-    EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
-
-    EXPECT_TRUE(AnotherComputerStarts());
+    ExpectNothingLeft(socket);
   }
 }
 
@@ -894,21 +916,15 @@ TEST_F(ProcessTest, TheDisplaysEndDuringTheStartLeavesNoLock) {
   ASSERT_TRUE(ask->waitForFinished(60000));
   ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }, 60000));
 
-  server.terminate();
-  ASSERT_TRUE(server.waitForFinished(30000));
-  ASSERT_TRUE(p->waitForFinished(60000)) << "still running after the display's end";
-  const QString err = QString::fromLocal8Bit(p->readAllStandardError());
-  EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << err.toStdString();
-  EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+  QString err;
+  ASSERT_NO_FATAL_FAILURE(EndTheDisplayUnder(server, *p, err));
   const QString log = QString::fromLatin1(ReadAll(ResolvePath(ErrorLogPath(Folder.Path())), ""));
   EXPECT_EQ(log.count("Ended "), 1) << log.toStdString();
   EXPECT_TRUE(log.contains(QRegularExpression(
       "^Ended as the display went away: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d, during the "
       "start, before anything could be typed\r\n$")))
       << log.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(LockFile()));
-  EXPECT_FALSE(QFileInfo::exists(socket)) << socket.toStdString();
-  EXPECT_TRUE(AnotherComputerStarts());
+  ExpectNothingLeft(socket);
 }
 
 // Two accounts share a sticky folder that a third owns, where no account may
@@ -919,14 +935,7 @@ TEST_F(ProcessTest, InASharedStickyFolderEachAccountStartsAfterTheOthersEnd) {
   ASSERT_TRUE(Folder.IsValid());
   if (::geteuid() != 0)
     GTEST_SKIP() << "only root can start programs as other accounts";
-  QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString entry = it.next();
-    ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
-  }
-  ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  ASSERT_NO_FATAL_FAILURE(MakeTheFolderASharedStickyOne());
   const QProcessEnvironment a = AccountEnvironment(4242);
   QProcessEnvironment b = AccountEnvironment(4243);
   b.insert("VELTRANO_EXIT_AFTER_CREATION", "1");
@@ -954,11 +963,7 @@ TEST_F(ProcessTest, InASharedStickyFolderEachAccountStartsAfterTheOthersEnd) {
 
   for (const auto &[uid, env] : {std::pair{4243, b}, std::pair{4242, aOnce}}) {
     SCOPED_TRACE(uid);
-    QProcess *p = StartAs(uid_t(uid), env);
-    ASSERT_TRUE(p->waitForFinished(60000));
-    err = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
-    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExpectStartAs(uid_t(uid), env, err));
     EXPECT_FALSE(err.contains("already running")) << err.toStdString();
   }
 }
@@ -1039,14 +1044,7 @@ TEST_F(ProcessTest, ALockAnotherAccountLeftInAStickyFolderNamesWhoCanDeleteIt) {
   ASSERT_TRUE(Folder.IsValid());
   if (::geteuid() != 0)
     GTEST_SKIP() << "only root can start programs as other accounts";
-  QDirIterator it(Folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString entry = it.next();
-    ::chmod(QFile::encodeName(entry).constData(), QFileInfo(entry).isDir() ? 0777 : 0666);
-  }
-  ASSERT_EQ(::chown(QFile::encodeName(Folder.Path()).constData(), 4244, 4244), 0);
-  ASSERT_EQ(::chmod(QFile::encodeName(Folder.Path()).constData(), 01777), 0);
+  ASSERT_NO_FATAL_FAILURE(MakeTheFolderASharedStickyOne());
   const QByteArray left = "999999999\nveltrano\n" + QSysInfo::machineHostName().toUtf8() + "\n" +
                           QSysInfo::machineUniqueId() + "\n";
   {
@@ -1072,11 +1070,7 @@ TEST_F(ProcessTest, ALockAnotherAccountLeftInAStickyFolderNamesWhoCanDeleteIt) {
 
   for (const auto &[uid, env] : {std::pair{4242, a}, std::pair{4243, b}}) {
     SCOPED_TRACE(uid);
-    QProcess *p = StartAs(uid_t(uid), env);
-    ASSERT_TRUE(p->waitForFinished(60000));
-    err = QString::fromLocal8Bit(p->readAllStandardError());
-    EXPECT_TRUE(p->readAllStandardOutput().contains("created")) << err.toStdString();
-    EXPECT_FALSE(err.contains("lock file")) << err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExpectStartAs(uid_t(uid), env, err));
     EXPECT_FALSE(QFileInfo::exists(LockFile()));
   }
 }

@@ -12,6 +12,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
 #include "platform/UrlOpener.h"
+#include "support/AstroLibraryLoad.h"
 #include "support/CalendarPageControls.h"
 #include "support/MoonSlotControls.h"
 #include "support/OptionsPageControls.h"
@@ -64,12 +65,7 @@ void Press(QWidget *widget, Qt::MouseButton button) {
 
 class AstroWindowTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    const QString library =
-        qEnvironmentVariable("VELTRANO_BIN_DIR") + "/" + QString::fromLatin1(kAstroLibraryFile);
-    ASSERT_TRUE(AstroLibHandle().IsLoaded() || AstroLibHandle().Load(library))
-        << AstroLibHandle().ErrorString().toStdString();
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(AstroLibraryLoaded()); }
 
   void SetUp() override {
     ASSERT_TRUE(Folder.IsValid());
@@ -194,8 +190,10 @@ TEST_F(AstroWindowTest, PolarDayAndNight) {
   EXPECT_EQ(PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text(),
             QStringLiteral("Sun constantly below horizon!"));
   // A favourite there: "Above" and no twilight.
-  const TLocationSunTexts fav = Form->LocationSunTimesText(
-      0, 21, 6, 2024, kTromso.latitude, kTromso.longitude, kTromso.zone, true, 2, 3);
+  const int summer = int(std::lround(kTromso.zone * 3600)) + 3600;
+  const TLocationSunTexts fav = Form->LocationSunTimesOnClock(
+      0, 21, 6, 2024, kTromso.latitude, kTromso.longitude, kTromso.zone,
+      [summer](const QDateTime &) { return summer; }, 2, 3);
   EXPECT_EQ(fav.SunText, QStringLiteral("Above"));
   EXPECT_TRUE(fav.TwilightText.isEmpty());
 }
@@ -487,7 +485,7 @@ TEST_F(AstroWindowTest, KeptPhaseMonthsAnswerAsTheLibrary) {
     EXPECT_EQ(got.Text.toStdString(), expected.Text.toStdString());
     EXPECT_EQ(got.QuarterName.toStdString(), expected.QuarterName.toStdString());
     const TMoonAge expectedAge =
-        ::NextMoonPhaseDates(lib, settings, c.month, c.year, Form->ClockJulianDay());
+        ::NextMoonPhaseDates(lib, settings, c.month, c.year, Form->StandardJulianDay());
     const TMoonAge age = Form->NextMoonPhaseDates(c.day, c.month, c.year, c.hour, c.minute);
     EXPECT_EQ(MoonAgeText(age).toStdString(), MoonAgeText(expectedAge).toStdString());
   }
@@ -654,8 +652,10 @@ TEST_F(AstroWindowTest, TheRightAscensionAndDeclinationMessage) {
 
 TEST_F(AstroWindowTest, AFavouritesSunTimesAndItsDayFractions) {
   Clock.Set(QDateTime(QDate(2024, 3, 20), QTime(12, 0, 0)));
-  const TLocationSunTexts t = Form->LocationSunTimesText(
-      0, 20, 3, 2024, kLondon.latitude, kLondon.longitude, kLondon.zone, false, 2, 4);
+  const int standard = int(std::lround(kLondon.zone * 3600));
+  const TLocationSunTexts t = Form->LocationSunTimesOnClock(
+      0, 20, 3, 2024, kLondon.latitude, kLondon.longitude, kLondon.zone,
+      [standard](const QDateTime &) { return standard; }, 2, 4);
   EXPECT_TRUE(
       QRegularExpression(QStringLiteral("^06:0\\d  12:0\\d  18:1\\d$")).match(t.SunText).hasMatch())
       << t.SunText.toStdString();

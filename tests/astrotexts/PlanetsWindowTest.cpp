@@ -47,14 +47,6 @@ protected:
   QPushButton *Button2() const {
     return PageControl<QPushButton>(*Form, TForm1::PlanetsPage, "Button2");
   }
-  // Picks an entry of one of the Location page's lists, as the user does.
-  void ChooseOnLocationPage(const char *name, const QString &text) {
-    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
   TRecordingUrls Links;
 };
 
@@ -339,8 +331,8 @@ TEST_F(PlanetsPageTest, AHomeOnItsZonesClock) {
       while (list < RegionListCount && !LocationListFile(list).contains(c.ListFile))
         ++list;
       ASSERT_LT(list, RegionListCount);
-      ChooseOnLocationPage("ContinentCombo", LocationListCaption(list));
-      ChooseOnLocationPage("CityCombo", QString::fromUtf8(c.City));
+      ChooseOnLocationPage(*Form, "ContinentCombo", LocationListCaption(list));
+      ChooseOnLocationPage(*Form, "CityCombo", QString::fromUtf8(c.City));
       // A favourite first, in the place of one that is not the home, then the home.
       Form->FavouriteTable.ReplaceSlot = FavouriteCount;
       Form->MemoriseButtonClick();

@@ -490,13 +490,18 @@ TEST(TwilightEndText, ClockTimesAndTheEndsOfTheDay) {
   }
 }
 
-TEST(LocationSunTimesText, SunTextTwilightAndFractionsOfAPlace) {
+// A clock that keeps one offset (seconds east) all day.
+TUtcOffsetAt FixedClock(int seconds) {
+  return [seconds](const QDateTime &) { return seconds; };
+}
+
+TEST(LocationSunTimesOnClock, SunTextTwilightAndFractionsOfAPlace) {
   TScriptedAstroEntries lib;
   lib.RiseSet = Times(0, 6, 0, 12, 0, 18, 0);
   lib.RiseSet.D[2] = 0;  // declination
   lib.RiseSet.D[3] = 90; // hour angle at rise: civil twilight 0.399 h
-  const TLocationSunTexts t =
-      LocationSunTimesText(lib, 0, 0, 0, false, 2460000.5, 0, 21, 3, 2024, 0.0, 0.0, 0, true, 2);
+  const TLocationSunTexts t = LocationSunTimesOnClock(lib, 0, 0, false, 2460000.5, 0, 21, 3, 2024,
+                                                      0.0, 0.0, 0, FixedClock(0), 2);
   EXPECT_EQ(t.SunText, QStringLiteral("6:00 am  12:00 pm  6:00 pm"));
   EXPECT_EQ(t.TwilightText, QStringLiteral("Twilight: 5:36 am, 6:24 pm"));
   EXPECT_TRUE(t.Normal);
@@ -505,14 +510,28 @@ TEST(LocationSunTimesText, SunTextTwilightAndFractionsOfAPlace) {
   EXPECT_TRUE(t.TwilightStartValid);
   EXPECT_NEAR(t.TwilightStartFraction, (5 + 36 / 60.0) / 24, 1e-12);
   ASSERT_EQ(lib.Queries.size(), 1u);
-  EXPECT_TRUE(lib.Queries[0].DstAtNoon);
-  EXPECT_FALSE(lib.Queries[0].DstStartDay);
+
+  // The place's summer time: the library is asked in standard time, and every
+  // time and fraction reads the clock an hour ahead.
+  lib.Queries.clear();
+  const TLocationSunTexts summer = LocationSunTimesOnClock(lib, 0, 0, false, 2460000.5, 0, 21, 3,
+                                                           2024, 0.0, 0.0, 0, FixedClock(3600), 2);
+  ASSERT_FALSE(lib.Queries.empty());
+  for (const TRiseSetQuery &q : lib.Queries) {
+    EXPECT_FALSE(q.DstAtNoon);
+    EXPECT_FALSE(q.DstStartDay);
+    EXPECT_EQ(q.Zone, 0.0);
+  }
+  EXPECT_EQ(summer.SunText, QStringLiteral("7:00 am  1:00 pm  7:00 pm"));
+  EXPECT_EQ(summer.TwilightText, QStringLiteral("Twilight: 6:36 am, 7:24 pm"));
+  EXPECT_NEAR(summer.SunriseFraction, 7 / 24.0, 1e-9);
+  EXPECT_NEAR(summer.TwilightStartFraction, (6 + 36 / 60.0) / 24, 1e-9);
 
   // A twilight that starts before midnight: "N/A" and no start fraction.
   lib.RiseSet = Times(0, 0, 10, 12, 0, 23, 50);
   lib.RiseSet.D[3] = 90;
-  const TLocationSunTexts late =
-      LocationSunTimesText(lib, 0, 0, 0, true, 2460000.5, 0, 21, 6, 2024, 0.0, 0.0, 0, false, 2);
+  const TLocationSunTexts late = LocationSunTimesOnClock(lib, 0, 0, true, 2460000.5, 0, 21, 6, 2024,
+                                                         0.0, 0.0, 0, FixedClock(0), 2);
   EXPECT_EQ(late.TwilightText, QStringLiteral("Twilight: N/A, N/A"));
   EXPECT_FALSE(late.TwilightStartValid);
   EXPECT_FALSE(late.TwilightEndValid);
@@ -522,8 +541,8 @@ TEST(LocationSunTimesText, SunTextTwilightAndFractionsOfAPlace) {
   lib.RiseSet.Above = true;
   lib.RiseSet.D[2] = 23;
   lib.RiseSet.D[3] = 180;
-  const TLocationSunTexts polar =
-      LocationSunTimesText(lib, 0, 0, 0, true, 2460000.5, 0, 21, 6, 2024, 78.0, -15.0, 1, false, 2);
+  const TLocationSunTexts polar = LocationSunTimesOnClock(
+      lib, 0, 0, true, 2460000.5, 0, 21, 6, 2024, 78.0, -15.0, 1, FixedClock(3600), 2);
   EXPECT_EQ(polar.SunText, QStringLiteral("Above"));
   EXPECT_TRUE(polar.TwilightText.isEmpty());
   EXPECT_FALSE(polar.Normal);

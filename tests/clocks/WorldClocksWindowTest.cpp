@@ -5,6 +5,7 @@
 #include "app/PagesF.h"
 #include "globe/SundialPage.h"
 #include "platform/Clock.h"
+#include "support/AstroLibraryLoad.h"
 #include "support/CalendarPageControls.h"
 #include "support/OptionsPageControls.h"
 #include "support/PageControls.h"
@@ -77,12 +78,7 @@ QColor Background(const QWidget *w) {
 
 class WorldClocksWindow : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    const QString library =
-        qEnvironmentVariable("VELTRANO_BIN_DIR") + "/" + QString::fromLatin1(kAstroLibraryFile);
-    ASSERT_TRUE(AstroLibHandle().IsLoaded() || AstroLibHandle().Load(library))
-        << AstroLibHandle().ErrorString().toStdString();
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(AstroLibraryLoaded()); }
 
   void SetUp() override {
     SetClock(&Clock);

@@ -170,33 +170,41 @@ TEST(Apsis, SameMinuteAsTheScanForRealApsidesWithFewDistances) {
               checked, worstCalls);
 }
 
+// The universal time as the clock reads it, and a clock an hour ahead of it.
+TDateTime UtcClock(TDateTime ut) {
+  return ut;
+}
+TDateTime SummerClock(TDateTime ut) {
+  return ut + 1.0 / 24;
+}
+
 TEST(Eclipses, ComingFromToday) {
   // The total solar eclipse of 12 August 2026 (about 17:46 UT) and the total
-  // lunar eclipse of 3 March 2026 (about 11:34 UT), at a zone of 0 without
-  // summer time, and with the summer hour of a window that holds August.
+  // lunar eclipse of 3 March 2026 (about 11:34 UT), on a clock at universal
+  // time, and on a clock an hour ahead (summer time).
   const TDateTime today = EncodeDate(2026, 8, 1);
-  const auto solar = FindComingEclipse(true, today, 0, 0, 0, 2);
+  const auto solar = FindComingEclipse(true, today, &UtcClock, &NextEclipse);
   ASSERT_TRUE(solar);
   EXPECT_EQ(solar->Kind, 5);
   EXPECT_EQ(solar->Days, 11);
   EXPECT_NEAR(solar->Moment, EncodeDateTime(2026, 8, 12, 17, 46), 20.0 / 1440);
-  const auto summer = FindComingEclipse(true, today, 0, 88, 298, 0);
+  const auto summer = FindComingEclipse(true, today, &SummerClock, &NextEclipse);
   ASSERT_TRUE(summer);
   EXPECT_NEAR(summer->Moment - solar->Moment, 1.0 / 24, 1e-9);
   EXPECT_TRUE(EclipseText(true, solar, true)
                   .startsWith("Total Solar Eclipse: Wednesday, 12 August 2026 at 17:"));
   EXPECT_TRUE(EclipseText(true, solar, true).endsWith(" (11 days)"));
 
-  const auto lunar = FindComingEclipse(false, EncodeDate(2026, 1, 10), 0, 0, 0, 2);
+  const auto lunar = FindComingEclipse(false, EncodeDate(2026, 1, 10), &UtcClock, &NextEclipse);
   ASSERT_TRUE(lunar);
   EXPECT_EQ(lunar->Kind, 5);
   EXPECT_NEAR(lunar->Moment, EncodeDateTime(2026, 3, 3, 11, 34), 30.0 / 1440);
 
   // The day of the eclipse and the day before.
-  const auto onDay = FindComingEclipse(true, EncodeDate(2026, 8, 12), 0, 0, 0, 2);
+  const auto onDay = FindComingEclipse(true, EncodeDate(2026, 8, 12), &UtcClock, &NextEclipse);
   ASSERT_TRUE(onDay);
   EXPECT_TRUE(EclipseText(true, onDay, true).endsWith(" (Today)"));
-  const auto dayBefore = FindComingEclipse(true, EncodeDate(2026, 8, 11), 0, 0, 0, 2);
+  const auto dayBefore = FindComingEclipse(true, EncodeDate(2026, 8, 11), &UtcClock, &NextEclipse);
   EXPECT_TRUE(EclipseText(true, dayBefore, true).endsWith(" (1 day)"));
   EXPECT_EQ(EclipseText(false, std::nullopt, true), QStringLiteral("Lunar Eclipse: N/A"));
 }
@@ -233,13 +241,13 @@ TEST(Eclipses, BoundedSearchGivesNotAvailable) {
       ++asked;
       return c.search(t, solar);
     };
-    const auto found = FindComingEclipse(true, today, 0, 0, 0, 2, counting);
+    const auto found = FindComingEclipse(true, today, &UtcClock, counting);
     EXPECT_FALSE(found) << c.what;
     EXPECT_LE(asked, kEclipseSearchSteps) << c.what;
     EXPECT_EQ(EclipseText(true, found, true), QStringLiteral("Solar Eclipse: N/A")) << c.what;
   }
   // The real search near the end of its range finds nothing and says so.
-  const auto late = FindComingEclipse(false, EncodeDate(9999, 12, 31), 0, 0, 0, 2);
+  const auto late = FindComingEclipse(false, EncodeDate(9999, 12, 31), &UtcClock, &NextEclipse);
   EXPECT_FALSE(late);
   EXPECT_EQ(EclipseText(false, late, true), QStringLiteral("Lunar Eclipse: N/A"));
 }

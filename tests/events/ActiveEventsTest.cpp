@@ -337,11 +337,12 @@ TEST(EventYearCache, KeepsEachYearUntilWhatItDependsOnChanges) {
             fresh.Codes[52 - kFirstEventCode].Day);
   EXPECT_EQ(cache.Get(y2024, seasons).ChineseAnimal, fresh.ChineseAnimal);
 
-  // Another year, zone, daylight-saving type or calendar is worked out anew.
+  // Another year, zone, daylight-saving type, calendar or clock is worked out anew.
   const TEventYearKey changed[] = {{2025, kGregorianView, 0.0, 0},
                                    {2024, kGregorianView, 1.0, 0},
                                    {2024, kGregorianView, 0.0, 2},
-                                   {2024, TCalendarMode{1, 1}, 0.0, 0}};
+                                   {2024, TCalendarMode{1, 1}, 0.0, 0},
+                                   {2024, kGregorianView, 0.0, 0, {}, "Europe/London"}};
   for (const TEventYearKey &key : changed) {
     const int before = cache.Computations();
     EXPECT_EQ(cache.Get(key, seasons).Year, key.Year);

@@ -10,6 +10,7 @@
 #include "organiser/Saints.h"
 #include "platform/Clock.h"
 #include "platform/Cp1252.h"
+#include "platform/HomeClock.h"
 #include "platform/KeyStore.h"
 #include "platform/PathResolver.h"
 #include "platform/ProcessEnd.h"
@@ -21,6 +22,7 @@
 #include "support/PageControls.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempProgramFolder.h"
+#include "worldtime/HomeZone.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -301,8 +303,13 @@ TEST_F(EventsWindowTest, WriteEventsToDiskStoresTheSeasonNamesAndReadsBack) {
 
 // The seasons' times read as the home's clocks do: with the hour of summer time
 // while it is in force (London 2024: summer begins at 20:51 GMT, 21:51 on the
-// clocks), in standard time when daylight saving is off.
+// clocks), in standard time when daylight saving is off. The home is a place of
+// the user's, so its own rule gives its clock, and each edit of that rule counts.
 TEST_F(EventsWindowTest, SeasonTimesAreTheHomeClocksTime) {
+  // The home's clock as the program sets it once the home is loaded, worked out
+  // again on each change of the home, whatever the PC's zone.
+  SetHomeClock([this](const QDateTime &utc) { return HomeUtcOffsets(Form->HomeLocation, utc); });
+  QObject::connect(&Form->Home(), &THome::Changed, Form.get(), [] { RefreshHomeZoneMatch(); });
   Form->Home().Update([](THomeLocation &h) { h.DstStartRule = {0, 6, 3}; }); // last Sunday of March
   Form->Home().Update([](THomeLocation &h) {
     h.DstEndRule = {0, 6, 10};

@@ -8,12 +8,16 @@
 #include "app/AstroLibrary.h"
 #include "astronomy/AstroTexts.h"
 #include "astronomy/LibraryAstroEntries.h"
+#include "astronomy/MoonPhaseTexts.h"
 #include "astronomy/RealTimeTexts.h"
 #include "astronomy/SunMoonTexts.h"
 #include "astronomy/moon.h"
+#include "calendar/CalendarArithmetic.h"
 #include "calendar/CalendarPage.h"
 #include "calendar/DateTime.h"
+#include "organiser/ActiveEvents.h"
 #include "platform/HomeClock.h"
+#include "support/AstroLibraryLoad.h"
 #include "support/CalendarPageControls.h"
 #include "support/PageControls.h"
 #include "worldtime/CompareLocations.h"
@@ -25,7 +29,9 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -62,12 +68,7 @@ int ClockMinutes(const QDateTime &utc, const QTimeZone &zone, const QDate &date)
 
 class EventsOnTheirClockTest : public TimerTest {
 protected:
-  static void SetUpTestSuite() {
-    const QString library =
-        qEnvironmentVariable("VELTRANO_BIN_DIR") + "/" + QString::fromLatin1(kAstroLibraryFile);
-    ASSERT_TRUE(AstroLibHandle().IsLoaded() || AstroLibHandle().Load(library))
-        << AstroLibHandle().ErrorString().toStdString();
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(AstroLibraryLoaded()); }
 
   // The window made at `utc` on a PC in `pcZone`, with the shipped favourites
   // and London as home.
@@ -79,13 +80,7 @@ protected:
   }
 
   // Picks an entry of one of the Location page's lists, as the user does.
-  void Choose(const char *name, const QString &text) {
-    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
+  void Choose(const char *name, const QString &text) { ChooseOnLocationPage(*Form, name, text); }
 
   // A Casablanca home, made as the user makes it: chosen on the Location page,
   // stored as a favourite and used.
@@ -110,6 +105,22 @@ protected:
   }
 };
 
+// The library's question for a body's day (0 the Moon, 1 the Sun) at a place,
+// in the standard time `zoneHours` east, with no summer time.
+TRiseSetQuery StandardTimeQuery(int body, const QDate &date, double latitude, double longitudeWest,
+                                double zoneHours) {
+  TRiseSetQuery q;
+  q.Body = body;
+  q.Day = date.day();
+  q.Month = date.month();
+  q.Year = date.year();
+  q.Latitude = latitude;
+  q.Longitude = longitudeWest;
+  q.Zone = zoneHours;
+  q.DaylightType = 2;
+  return q;
+}
+
 // The Sun's day at a place by the project's routine: asked in the place's
 // standard time, each event's instant on the zone's clock, in minutes after the
 // date's midnight there, with the twilight's ends.
@@ -119,16 +130,8 @@ struct TSunOnClock {
 TSunOnClock SunOnClock(const QDate &date, double latitude, double longitudeWest,
                        double standardHours, const QTimeZone &zone, int twilightKind) {
   const TLibraryAstroEntries lib(AstroLibHandle());
-  TRiseSetQuery q;
-  q.Body = 1;
-  q.Day = date.day();
-  q.Month = date.month();
-  q.Year = date.year();
-  q.Latitude = latitude;
-  q.Longitude = longitudeWest;
-  q.Zone = standardHours;
-  q.DaylightType = 2;
-  const TRiseSetResult r = lib.RiseAndSet(q);
+  const TRiseSetResult r =
+      lib.RiseAndSet(StandardTimeQuery(1, date, latitude, longitudeWest, standardHours));
   EXPECT_EQ(r.Status, 0);
   const qint64 standard = std::llround(standardHours * 3600);
   const auto instant = [&](int hour, int minute) {
@@ -242,15 +245,8 @@ TMoonOnClock MoonOnClock(const QDate &date, double latitude, double longitudeWes
   TMoonOnClock day;
   for (int days = -1; days <= 1; ++days) {
     const QDate asked = date.addDays(days);
-    TRiseSetQuery q;
-    q.Body = 0;
-    q.Day = asked.day();
-    q.Month = asked.month();
-    q.Year = asked.year();
-    q.Latitude = latitude;
-    q.Longitude = longitudeWest;
-    q.DaylightType = 2;
-    const TRiseSetResult r = lib.RiseAndSet(q);
+    const TRiseSetResult r =
+        lib.RiseAndSet(StandardTimeQuery(0, asked, latitude, longitudeWest, 0));
     const bool setFirst = r.Status == 2 || r.Status == 4;
     const auto take = [&](std::optional<int> &slot, int hour, int minute) {
       if (slot || hour < 0 || hour > 23)
@@ -335,6 +331,174 @@ TEST_F(EventsOnTheirClockTest, ApsidesOfAMoroccanHomeInRamadanOnItsClock) {
                            QLocale::c().toString(wall, "ddd, d MMMM yyyy 'at' HH:mm, ");
       EXPECT_TRUE(line.startsWith(want)) << line.toStdString() << " against " << want.toStdString();
     }
+  }
+}
+
+// The season lines of the shown year as the Events page holds them: name to
+// "day/month h:mm", each the date and the clock time in its name.
+std::map<std::string, std::string> SeasonLines(const TForm1 &form) {
+  std::map<std::string, std::string> lines;
+  for (int r = 1; r <= std::min(form.ActiveEvents.ActiveCount, kMaxActiveEvents); ++r) {
+    const TActiveEventRecord &record = form.ActiveEvents.Records[r];
+    static const QRegularExpression season(QStringLiteral("^(\\w+ Begins) \\((\\d+:\\d\\d)\\)$"));
+    const QRegularExpressionMatch m = season.match(record.Name);
+    if (m.hasMatch())
+      lines[m.captured(1).toStdString()] = QStringLiteral("%1/%2 %3")
+                                               .arg(record.Day)
+                                               .arg(record.Month)
+                                               .arg(m.captured(2))
+                                               .toStdString();
+  }
+  return lines;
+}
+
+// The four seasons of a year by the astronomy library asked in universal time,
+// each moment on the zone's clock, named for a home north or south.
+std::map<std::string, std::string> SeasonsOnClock(int year, const QTimeZone &zone, bool south) {
+  static const char *const north[4] = {"Spring Begins", "Summer Begins", "Autumn Begins",
+                                       "Winter Begins"};
+  static const char *const southern[4] = {"Autumn Begins", "Winter Begins", "Spring Begins",
+                                          "Summer Begins"};
+  const TLibraryAstroEntries lib(AstroLibHandle());
+  std::map<std::string, std::string> lines;
+  for (int s = 0; s < 4; ++s) {
+    const TEquinoxResult r = lib.FirstEquinox(year, s, CalJan1Weekday(year), 0, 2);
+    EXPECT_GE(r.Day, 1);
+    const QDateTime wall =
+        QDateTime(QDate(year, 3 + 3 * s, r.Day), QTime(r.Hour, r.Minute), Qt::UTC).toTimeZone(zone);
+    lines[south ? southern[s] : north[s]] = QStringLiteral("%1/%2 %3:%4")
+                                                .arg(wall.date().day())
+                                                .arg(wall.date().month())
+                                                .arg(wall.time().hour())
+                                                .arg(wall.time().minute(), 2, 10, QLatin1Char('0'))
+                                                .toStdString();
+  }
+  return lines;
+}
+
+// The Events page's equinoxes and solstices read each moment on the home's clock
+// at that instant: a Casablanca home whose March equinox of 2026 falls in
+// Ramadan (its clock an hour below its zone line), on its PC and on a UTC PC,
+// and a user's Lord Howe Island home on its PC, whose summer time is half an
+// hour, not the rule's hour.
+TEST_F(EventsOnTheirClockTest, SeasonMomentsOnTheHomesClock) {
+  struct TCase {
+    const char *Home, *Pc, *Zone;
+    QDateTime At;
+    int Year;
+  } const cases[] = {
+      // First, while the shipped favourites stand as they are.
+      {"Lord Howe Island", "Australia/Lord_Howe", "Australia/Lord_Howe",
+       QDateTime(QDate(2027, 1, 10), QTime(2, 0), Qt::UTC), 2027},
+      {"Casablanca", "Africa/Casablanca", "Africa/Casablanca",
+       QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC), 2026},
+      {"Casablanca", "UTC", "Africa/Casablanca",
+       QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC), 2026},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Home) + " on a PC in " + c.Pc);
+    const QTimeZone zone(c.Zone);
+    ASSERT_TRUE(zone.isValid());
+    if (QByteArray(c.Home) == "Casablanca") {
+      CreateOnPc(c.Pc, c.At);
+      ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    } else {
+      PcZone.Set(c.Pc);
+      Form.reset();
+      ASSERT_NO_FATAL_FAILURE(PutLordHoweForMoscow());
+      SetKey("Data/SCHEMES.INI", "Location",
+             "Location Code: ", QString::number(kMoscowFavourite - 1));
+      SetKey("Data/SCHEMES.INI", "Location", "Mem Location: ", QString::number(kMoscowFavourite));
+      CreateAt(c.At.toLocalTime());
+      ASSERT_EQ(Form->HomeLocation.HomeRecord[LocationLine::City], c.Home);
+    }
+    TickAt(c.At.toLocalTime());
+    ASSERT_EQ(Form->EventsShownDate().year(), c.Year);
+    Form->ReadEvents(true);
+    const std::map<std::string, std::string> want =
+        SeasonsOnClock(c.Year, zone, Form->HomeLocation.HomeLatitude < 0);
+    EXPECT_EQ(SeasonLines(*Form), want);
+  }
+  // The table holds a moment the fault moved: the equinox in Ramadan's hour and
+  // the Lord Howe equinox in its summer.
+  ASSERT_EQ(QTimeZone("Africa/Casablanca")
+                .offsetFromUtc(QDateTime(QDate(2026, 3, 20), QTime(15, 0), Qt::UTC)),
+            0);
+  ASSERT_EQ(QTimeZone("Australia/Lord_Howe")
+                .offsetFromUtc(QDateTime(QDate(2027, 3, 20), QTime(20, 0), Qt::UTC)),
+            11 * 3600);
+}
+
+// The Moon's age counts from the last new moon to the present instant, whatever
+// the home's clock reads: a Casablanca home in Ramadan (an hour below its zone
+// line) and in its summer, and London in summer time, on their PCs and on a UTC
+// PC; the new moon by the project's own routine.
+TEST_F(EventsOnTheirClockTest, TheMoonsAgeFromThePresentInstant) {
+  struct TCase {
+    bool Casablanca;
+    const char *Pc;
+    QDateTime At;
+  } const cases[] = {
+      {true, "Africa/Casablanca", QDateTime(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC)},
+      {true, "UTC", QDateTime(QDate(2027, 3, 1), QTime(12, 0), Qt::UTC)},
+      {true, "Africa/Casablanca", QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+      {false, "Europe/London", QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+      {false, "UTC", QDateTime(QDate(2027, 7, 1), QTime(12, 0), Qt::UTC)},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Casablanca ? "Casablanca" : "London") + " on a PC in " + c.Pc +
+                 " at " + c.At.toString(Qt::ISODate).toStdString());
+    CreateOnPc(c.Pc, c.At);
+    if (c.Casablanca) {
+      ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    }
+    TickAt(c.At.toLocalTime());
+    const QDate today = HomeToday();
+    const TMoonAge age =
+        Form->NextMoonPhaseDates(today.day(), today.month(), today.year(), HomeNow().time().hour(),
+                                 HomeNow().time().minute());
+    const TDateTime now = QDateTimeToDateTime(QDateTime(c.At.date(), c.At.time()));
+    const std::optional<TDateTime> newMoon = LastNewMoon(now);
+    ASSERT_TRUE(newMoon);
+    const double wantMinutes = (now - *newMoon) * 1440.0;
+    EXPECT_NEAR((age.Days * 24 + age.Hours) * 60 + age.Minutes, wantMinutes, 3);
+  }
+}
+
+// A day clicked on the Mini-View shows the Sun's rise, transit and set on the
+// home's clock at each instant, as the Moon's line beside it does: London in
+// summer time, on its PC and on a UTC PC, and Casablanca in Ramadan.
+TEST_F(EventsOnTheirClockTest, MiniViewSunLineOnTheHomesClock) {
+  struct TCase {
+    bool Casablanca;
+    const char *Pc, *Zone;
+    QDate Day;
+  } const cases[] = {
+      {false, "Europe/London", "Europe/London", QDate(2027, 7, 1)},
+      {false, "UTC", "Europe/London", QDate(2027, 7, 1)},
+      {true, "Africa/Casablanca", "Africa/Casablanca", QDate(2027, 2, 20)},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Zone) + " on a PC in " + c.Pc);
+    const QDateTime at(QDate(2027, 1, 10), QTime(12, 0), Qt::UTC);
+    CreateOnPc(c.Pc, at);
+    if (c.Casablanca) {
+      ASSERT_NO_FATAL_FAILURE(CasablancaHome());
+    }
+    TickAt(at.toLocalTime());
+    Form->MiniViewMonth = c.Day.month();
+    Form->MiniViewYear = c.Day.year();
+    Form->JulianSunAstronomy(c.Day.day());
+    const QString line = PageControl<QLabel>(*Form, TForm1::QZOriginalPage, "Label448")->text();
+    SCOPED_TRACE(line.toStdString());
+    const TSunOnClock want =
+        SunOnClock(c.Day, Form->HomeLocation.HomeLatitude, Form->HomeLocation.HomeLongitude,
+                   Form->HomeLocation.HomeTimeZone, QTimeZone(c.Zone), 0);
+    const std::vector<int> sun = MinutesIn(line);
+    ASSERT_EQ(sun.size(), 3u);
+    EXPECT_EQ(sun[0], want.Rise);
+    EXPECT_EQ(sun[1], want.Transit);
+    EXPECT_EQ(sun[2], want.Set);
   }
 }
 

@@ -110,13 +110,7 @@ protected:
   qint64 MoonPicture() const { return Image1(*Form)->pixmap().cacheKey(); }
 
   // Picks an entry of one of the Location page's lists, as the user does.
-  void Choose(const char *name, const QString &text) {
-    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
+  void Choose(const char *name, const QString &text) { ChooseOnLocationPage(*Form, name, text); }
   static int AfricaList() {
     int list = 0;
     while (list < RegionListCount && !LocationListFile(list).contains("Africa"))

@@ -6,6 +6,7 @@
 #include "app/PagesF.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QList>
 #include <QMenu>
 #include <QString>
@@ -65,4 +66,15 @@ template <class T> QList<T *> FavouriteControls(const TForm1 &form, int page, co
     controls << PageControl<T>(form, page,
                                QString::fromLatin1(pattern).arg(n).toLatin1().constData());
   return controls;
+}
+
+// Picks the entry `text` of one of the Location page's lists (by its name), as
+// the user does: chosen, then activated. A list without it fails the test.
+inline void ChooseOnLocationPage(TForm1 &form, const char *name, const QString &text) {
+  auto *box = PageControl<QComboBox>(form, TForm1::LocationPage, name);
+  ASSERT_NE(box, nullptr);
+  const int i = box->findText(text);
+  ASSERT_GE(i, 0) << text.toStdString();
+  box->setCurrentIndex(i);
+  emit box->activated(i);
 }

@@ -34,33 +34,14 @@ void ExpectZoneDatabase() {
 // Favourites as shipped: 1 Hong Kong, 2 London, 3 Los Angeles, 4 Moscow, 5 New
 // York, 6 Paris, 7 Sydney, 8 Tokyo. Favourite 4 becomes a user-defined Lord Howe
 // Island (+10:30, the Australian rule) where a row asks for it.
-constexpr int kLondon = 2, kNewYork = 5, kParis = 6, kSydney = 7, kHongKong = 1, kLordHowe = 4;
+constexpr int kLondon = 2, kNewYork = 5, kParis = 6, kSydney = 7, kHongKong = 1,
+              kLordHowe = TimerTest::kMoscowFavourite;
 
 class SummerTime : public TimerTest {
 protected:
   void SetUp() override {
     TimerTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(ExpectZoneDatabase());
-  }
-
-  // Favourite 4 (Moscow as shipped) becomes the place of the fifteen lines given.
-  void PutForMoscow(const QByteArray &record) {
-    const QString path = Folder.Path() + "Data/Memorised Locations.TXT";
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray text = file.readAll();
-    file.close();
-    const QByteArray moscow =
-        "Moscow\r\nRussia\r\n55.75\r\nN\r\n37.62\r\nE\r\n23\r\nNo\r\n0\r\n0\r\n"
-        "0\r\n0\r\n0\r\n0\r\n";
-    ASSERT_TRUE(text.contains(moscow));
-    text.replace(moscow, record);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-  }
-  void PutLordHoweForMoscow() {
-    PutForMoscow("Lord Howe Island\r\nAustralia\r\n31.55\r\nS\r\n159.08\r\nE\r\n40\r\n"
-                 "Yes\r\n1\r\n6\r\n10\r\n1\r\n6\r\n4\r\n");
   }
 
   // The window made at `utc` on a PC in `pcZone`, its home favourite `favourite`.

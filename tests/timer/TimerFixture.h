@@ -65,6 +65,10 @@ private:
 };
 
 class TimerTest : public WindowFixture {
+public:
+  // The shipped favourite 4, Moscow, which a test may put another place in.
+  static constexpr int kMoscowFavourite = 4;
+
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
@@ -104,6 +108,27 @@ protected:
     a.Day = quint16(on.day());
     a.Sound = quint16(sound);
     return a;
+  }
+
+  // Favourite 4 (Moscow as shipped) becomes the place of the fifteen lines given.
+  void PutForMoscow(const QByteArray &record) {
+    const QString path = Folder.Path() + "Data/Memorised Locations.TXT";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray moscow =
+        "Moscow\r\nRussia\r\n55.75\r\nN\r\n37.62\r\nE\r\n23\r\nNo\r\n0\r\n0\r\n"
+        "0\r\n0\r\n0\r\n0\r\n";
+    ASSERT_TRUE(text.contains(moscow));
+    text.replace(moscow, record);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+  }
+  // A user-defined Lord Howe Island (+10:30, the Australian rule) in its place.
+  void PutLordHoweForMoscow() {
+    PutForMoscow("Lord Howe Island\r\nAustralia\r\n31.55\r\nS\r\n159.08\r\nE\r\n40\r\n"
+                 "Yes\r\n1\r\n6\r\n10\r\n1\r\n6\r\n4\r\n");
   }
 
   // The real path of a program-folder file given the program's way.

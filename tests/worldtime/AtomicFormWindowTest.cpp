@@ -36,6 +36,15 @@ protected:
     TSNTPSend::DefaultPort = 123;
     WindowFixture::TearDown();
   }
+  // The window made and its Atomic Clock window opened, the local time server
+  // answering on `port` typed in as the server to ask.
+  void OpenOnLocalServer(uint16_t port) {
+    TSNTPSend::DefaultPort = port;
+    ASSERT_EQ(Create(), -1);
+    Form->AtomicClock1Click();
+    ASSERT_NE(Form->AtomicForm, nullptr);
+    Form->AtomicForm->ComboBox1->setEditText("127.0.0.1");
+  }
   QString Log() {
     QFile log(Folder.Path() + "TIMEMEMO.TXT");
     return log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString();
@@ -181,11 +190,8 @@ TEST_F(AtomicFormTest, AFailedQuerySaysWhichFailureItWas) {
 // the window; the next one that succeeds clears the window's line.
 TEST_F(AtomicFormTest, ARefusedSettingSaysWhy) {
   TResponder server(Server(2.5));
-  TSNTPSend::DefaultPort = server.Port;
-  ASSERT_EQ(Create(), -1);
-  Form->AtomicClock1Click();
+  ASSERT_NO_FATAL_FAILURE(OpenOnLocalServer(server.Port));
   TAtomicForm &atomic = *Form->AtomicForm;
-  atomic.ComboBox1->setEditText("127.0.0.1");
   struct Row {
     const char *What;
     bool Accept;
@@ -426,11 +432,8 @@ TEST_F(AtomicFormTest, NoQueryRunsInsideAnother) {
     QThread::msleep(400);
     return Server(1.5)(request);
   });
-  TSNTPSend::DefaultPort = server.Port;
-  ASSERT_EQ(Create(), -1);
-  Form->AtomicClock1Click();
+  ASSERT_NO_FATAL_FAILURE(OpenOnLocalServer(server.Port));
   TAtomicForm &atomic = *Form->AtomicForm;
-  atomic.ComboBox1->setEditText("127.0.0.1");
   int ticksBefore = -1, ticksAfter = -1;
   bool buttonsOff = false;
   QTimer::singleShot(100, [&] {
@@ -525,11 +528,8 @@ TEST_F(AtomicFormTest, AClickOnAGreyedButtonDuringTheWaitDoesNothing) {
     QThread::msleep(500);
     return Server(1.5)(request);
   });
-  TSNTPSend::DefaultPort = server.Port;
-  ASSERT_EQ(Create(), -1);
-  Form->AtomicClock1Click();
+  ASSERT_NO_FATAL_FAILURE(OpenOnLocalServer(server.Port));
   TAtomicForm &atomic = *Form->AtomicForm;
-  atomic.ComboBox1->setEditText("127.0.0.1");
   atomic.Client.TimeoutMs = 20000;
   atomic.show();
   for (int i = 0; i < 200 && !(atomic.windowHandle() && atomic.windowHandle()->isExposed()); ++i)

@@ -19,13 +19,8 @@ protected:
     Clock.Set(QDateTime(QDate(2024, 7, 1), QTime(12, 0)));
   }
 
-  void Choose(const char *name, const QString &text) {
-    auto *box = PageControl<QComboBox>(*Form, TForm1::LocationPage, name);
-    const int i = box->findText(text);
-    ASSERT_GE(i, 0) << text.toStdString();
-    box->setCurrentIndex(i);
-    emit box->activated(i);
-  }
+  // Picks an entry of one of the Location page's lists, as the user does.
+  void Choose(const char *name, const QString &text) { ChooseOnLocationPage(*Form, name, text); }
 
   // The favourite whose label begins with city.
   int Favourite(const QString &city) const {

@@ -242,6 +242,19 @@ TEST(PlaceClock, UserDefinedPlaceKeepsItsRule) {
   EXPECT_EQ(PlaceUtcOffset(clock, 0, Utc(2027, 7, 1, 12, 0)), 7200);
 }
 
+// A shipped place on its zone's clock (`clock` gets it) whose summer time at
+// `utc` is `active`, as its own clock and its world clock's mark both read it.
+void ExpectZoneSummerTime(const TLocationRecord &record, const TTimeZoneList &zones,
+                          const QDateTime &utc, bool active, const std::string &where,
+                          TPlaceClock &clock) {
+  clock = PlaceClockOf(record, zones);
+  ASSERT_TRUE(clock.OnZoneClock()) << where;
+  EXPECT_EQ(PlaceSummerTimeAt(clock, 0, utc), active) << where;
+  TFavouriteTable favourite = OneFavourite(record, zones);
+  ReevaluateFavouriteDaylightAt(favourite, 0, utc);
+  EXPECT_EQ(favourite.Entry(1).InEffect, active) << "world clock, " << where;
+}
+
 // Summer time is an offset above the place's zone line; the zone's own flags call
 // Dublin's winter and Morocco's Ramadan summer time.
 TEST(PlaceClock, DaylightSavingIsAnOffsetAboveTheZoneLine) {
@@ -265,13 +278,8 @@ TEST(PlaceClock, DaylightSavingIsAnOffsetAboveTheZoneLine) {
         ShippedPlace(records, QString::fromUtf8(c.City), QString::fromUtf8(c.Country));
     ASSERT_TRUE(record) << c.City;
     const std::string where = std::string(c.City) + " " + Std(c.Utc.toString(Qt::ISODate));
-    const TPlaceClock clock = PlaceClockOf(*record, zones);
-    ASSERT_TRUE(clock.OnZoneClock()) << where;
-    EXPECT_EQ(PlaceSummerTimeAt(clock, 0, c.Utc), c.Active) << where;
-
-    TFavouriteTable table = OneFavourite(*record, zones);
-    ReevaluateFavouriteDaylightAt(table, 0, c.Utc);
-    EXPECT_EQ(table.Entry(1).InEffect, c.Active) << where;
+    TPlaceClock clock;
+    ASSERT_NO_FATAL_FAILURE(ExpectZoneSummerTime(*record, zones, c.Utc, c.Active, where, clock));
 
     const THomeLocation home = HomeAt(*record, zones);
     TFixedClock now(c.Utc);
@@ -492,15 +500,9 @@ TEST(PlaceClock, SummerTimeIsMeasuredAgainstTheStandardOffsetOfItsDay) {
         ShippedPlace(records, QString::fromUtf8(c.City), QString::fromUtf8(c.Country));
     ASSERT_TRUE(record) << c.City;
     const std::string where = std::string(c.City) + " " + Std(c.Utc.toString(Qt::ISODate));
-    const TPlaceClock clock = PlaceClockOf(*record, zones);
-    ASSERT_TRUE(clock.OnZoneClock()) << where;
-    EXPECT_EQ(PlaceSummerTimeAt(clock, 0, c.Utc), c.Active) << where;
+    TPlaceClock clock;
+    ASSERT_NO_FATAL_FAILURE(ExpectZoneSummerTime(*record, zones, c.Utc, c.Active, where, clock));
     EXPECT_EQ(PlaceDaylightWindow(clock, 0, c.Utc.date().year()), c.Window) << where;
-
-    // The world clock's summer-time mark for that moment.
-    TFavouriteTable favourite = OneFavourite(*record, zones);
-    ReevaluateFavouriteDaylightAt(favourite, 0, c.Utc);
-    EXPECT_EQ(favourite.Entry(1).InEffect, c.Active) << "world clock, " << where;
 
     // The home's caption for that date, as the start and the Location page make it.
     THomeLocation home;
