@@ -121,9 +121,10 @@ TEST_F(DownloadFailures, ADownloadLibraryThatCannotBeLoadedIsSaid) {
     const char *Library;
     const char *Reason;
   } rows[] = {
+      // The system's own text follows, in the user's language.
       {"libveltrano-absent.so.4",
        "the download library libveltrano-absent.so.4 could not be loaded: "
-       "libveltrano-absent.so.4: cannot open shared object file"},
+       "libveltrano-absent.so.4: "},
       {"libz.so.1", "the download library libz.so.1 has no curl_global_init"},
   };
   for (const auto &[library, reason] : rows) {
