@@ -19,10 +19,13 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 
 #include <cerrno>
+#include <dlfcn.h>
 
 namespace {
 
@@ -111,6 +114,84 @@ QString ConnectFailureText(long systemError) {
   }
 }
 
+// The download library's entry points the downloads call, resolved by name once
+// the first download starts: every start is waited for and a download is rare,
+// so a start maps neither the library nor the many it brings with it.
+struct TCurl {
+  decltype(&curl_global_init) GlobalInit = nullptr;
+  decltype(&curl_easy_init) EasyInit = nullptr;
+  decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+  decltype(&curl_easy_setopt) EasySetopt = nullptr;
+  decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) EasyStrerror = nullptr;
+  decltype(&curl_multi_init) MultiInit = nullptr;
+  decltype(&curl_multi_cleanup) MultiCleanup = nullptr;
+  decltype(&curl_multi_add_handle) MultiAddHandle = nullptr;
+  decltype(&curl_multi_remove_handle) MultiRemoveHandle = nullptr;
+  decltype(&curl_multi_perform) MultiPerform = nullptr;
+  decltype(&curl_multi_poll) MultiPoll = nullptr;
+  decltype(&curl_multi_info_read) MultiInfoRead = nullptr;
+  decltype(&curl_slist_append) SlistAppend = nullptr;
+  decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
+};
+
+// The download library by its name, loaded and started on first use and kept
+// for the rest of the process; nullptr with *why saying what failed when it
+// cannot be loaded or lacks an entry point. A failed load is tried again by the
+// next download. Tests name another library in VELTRANO_TEST_DOWNLOAD_LIBRARY.
+const TCurl *LoadCurl(QString *why) {
+  static std::mutex lock;
+  static std::map<QByteArray, std::unique_ptr<const TCurl>> loaded;
+  QByteArray name = qgetenv("VELTRANO_TEST_DOWNLOAD_LIBRARY");
+  if (name.isEmpty())
+    name = QByteArrayLiteral("libcurl.so.4");
+  const std::lock_guard<std::mutex> hold(lock);
+  if (const auto it = loaded.find(name); it != loaded.end())
+    return it->second.get();
+  void *library = dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char *error = dlerror();
+    *why = QStringLiteral("the download library %1 could not be loaded: %2")
+               .arg(QString::fromLocal8Bit(name),
+                    error ? QString::fromLocal8Bit(error) : QStringLiteral("unknown error"));
+    return nullptr;
+  }
+  auto curl = std::make_unique<TCurl>();
+  const char *missing = nullptr;
+  const auto resolve = [&](auto &entry, const char *symbol) {
+    if (missing)
+      return;
+    if (void *address = dlsym(library, symbol))
+      entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(address);
+    else
+      missing = symbol;
+  };
+  resolve(curl->GlobalInit, "curl_global_init");
+  resolve(curl->EasyInit, "curl_easy_init");
+  resolve(curl->EasyCleanup, "curl_easy_cleanup");
+  resolve(curl->EasySetopt, "curl_easy_setopt");
+  resolve(curl->EasyGetinfo, "curl_easy_getinfo");
+  resolve(curl->EasyStrerror, "curl_easy_strerror");
+  resolve(curl->MultiInit, "curl_multi_init");
+  resolve(curl->MultiCleanup, "curl_multi_cleanup");
+  resolve(curl->MultiAddHandle, "curl_multi_add_handle");
+  resolve(curl->MultiRemoveHandle, "curl_multi_remove_handle");
+  resolve(curl->MultiPerform, "curl_multi_perform");
+  resolve(curl->MultiPoll, "curl_multi_poll");
+  resolve(curl->MultiInfoRead, "curl_multi_info_read");
+  resolve(curl->SlistAppend, "curl_slist_append");
+  resolve(curl->SlistFreeAll, "curl_slist_free_all");
+  if (missing) {
+    dlclose(library);
+    *why = QStringLiteral("the download library %1 has no %2")
+               .arg(QString::fromLocal8Bit(name), QString::fromLatin1(missing));
+    return nullptr;
+  }
+  // Once, before any other thread uses the library; it is never unloaded.
+  curl->GlobalInit(CURL_GLOBAL_DEFAULT);
+  return loaded.emplace(name, std::move(curl)).first->second.get();
+}
+
 // One download, run on a thread of its own.
 struct TFetchJob {
   QUrl Url;
@@ -119,6 +200,7 @@ struct TFetchJob {
   TDownloadLimits Limits;
   bool LoopbackOnly = false;
   QByteArray TrustedPem; // besides the system's certificates
+  const TCurl *Curl = nullptr;
   std::atomic<bool> Cancel{false};
   // Held by the thread while it fetches, and taken by the caller once the thread
   // has ended, before it reads the result. Qt's finished signal orders the two
@@ -209,13 +291,16 @@ bool IsRedirect(int status) {
 }
 
 struct TCurlEasyFree {
-  void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
+  const TCurl *Curl = nullptr;
+  void operator()(CURL *easy) const { Curl->EasyCleanup(easy); }
 };
 struct TCurlMultiFree {
-  void operator()(CURLM *multi) const { curl_multi_cleanup(multi); }
+  const TCurl *Curl = nullptr;
+  void operator()(CURLM *multi) const { Curl->MultiCleanup(multi); }
 };
 struct TCurlListFree {
-  void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+  const TCurl *Curl = nullptr;
+  void operator()(curl_slist *list) const { Curl->SlistFreeAll(list); }
 };
 
 // What one request learnt of its answer's head: the last head, after any
@@ -228,19 +313,19 @@ struct THead {
 
 // The system's certificate bundle with the certificates given besides it, for a
 // download that trusts both; empty when none is given.
-QByteArray TrustedBundle(const QByteArray &extra) {
+QByteArray TrustedBundle(const TCurl &curl, const QByteArray &extra) {
   if (extra.isEmpty())
     return {};
   QByteArray bundle;
-  CURL *probe = curl_easy_init();
+  CURL *probe = curl.EasyInit();
   char *path = nullptr;
-  if (probe && curl_easy_getinfo(probe, CURLINFO_CAINFO, &path) == CURLE_OK && path) {
+  if (probe && curl.EasyGetinfo(probe, CURLINFO_CAINFO, &path) == CURLE_OK && path) {
     QFile system(QString::fromLocal8Bit(path));
     if (system.open(QIODevice::ReadOnly))
       bundle = system.readAll() + '\n';
   }
   if (probe)
-    curl_easy_cleanup(probe);
+    curl.EasyCleanup(probe);
   return bundle + extra;
 }
 
@@ -249,12 +334,13 @@ QByteArray TrustedBundle(const QByteArray &extra) {
 // connection ends, where Qt's network access takes a close that it reads together
 // with the last data for the end of a chunked answer.
 void RunFetch(TFetchJob &job) {
-  std::unique_ptr<CURLM, TCurlMultiFree> multi(curl_multi_init());
+  const TCurl &curl = *job.Curl;
+  std::unique_ptr<CURLM, TCurlMultiFree> multi(curl.MultiInit(), {&curl});
   if (!multi) {
     job.Why = QStringLiteral("the download failed");
     return;
   }
-  const QByteArray bundle = TrustedBundle(job.TrustedPem);
+  const QByteArray bundle = TrustedBundle(curl, job.TrustedPem);
 
   // The answer is kept (it is bounded by MaxBytes) and written whole once it is
   // complete, so a full disk is told as such and never leaves an empty file
@@ -285,7 +371,7 @@ void RunFetch(TFetchJob &job) {
   const auto status = [&] {
     long code = 0;
     if (easy)
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+      curl.EasyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
     return int(code);
   };
   QElapsedTimer since, idle;
@@ -358,15 +444,15 @@ void RunFetch(TFetchJob &job) {
   QUrl url = job.Url;
   bool anyAnswer = false; // a server answered, if only with a redirect
   QList<QUrl> visited{url.adjusted(QUrl::NormalizePathSegments)};
-  std::unique_ptr<CURL, TCurlEasyFree> request;
+  std::unique_ptr<CURL, TCurlEasyFree> request(nullptr, {&curl});
   CURLcode result = CURLE_OK;
   char errorText[CURL_ERROR_SIZE] = {};
   // Asked for here, compressed answers reach this code as they were sent and
   // are expanded within the size limit.
   std::unique_ptr<curl_slist, TCurlListFree> headers(
-      curl_slist_append(nullptr, "Accept-Encoding: gzip, deflate"));
+      curl.SlistAppend(nullptr, "Accept-Encoding: gzip, deflate"), {&curl});
   for (int redirects = 0;; ++redirects) {
-    request.reset(curl_easy_init());
+    request.reset(curl.EasyInit());
     easy = request.get();
     if (!easy || !headers) {
       fail(QStringLiteral("the download failed"));
@@ -375,28 +461,28 @@ void RunFetch(TFetchJob &job) {
     head = THead{};
     errorText[0] = '\0';
     const QByteArray address = url.toEncoded();
-    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, pass);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headerLine);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, pass);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &bodyPiece);
+    curl.EasySetopt(easy, CURLOPT_URL, address.constData());
+    curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.EasySetopt(easy, CURLOPT_HTTPHEADER, headers.get());
+    curl.EasySetopt(easy, CURLOPT_ERRORBUFFER, errorText);
+    curl.EasySetopt(easy, CURLOPT_HEADERFUNCTION, pass);
+    curl.EasySetopt(easy, CURLOPT_HEADERDATA, &headerLine);
+    curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, pass);
+    curl.EasySetopt(easy, CURLOPT_WRITEDATA, &bodyPiece);
     // The tests' seam talks to this machine only, whatever proxy the user set.
     if (job.LoopbackOnly)
-      curl_easy_setopt(easy, CURLOPT_PROXY, "");
+      curl.EasySetopt(easy, CURLOPT_PROXY, "");
     if (!bundle.isEmpty()) {
       curl_blob blob{const_cast<char *>(bundle.constData()), size_t(bundle.size()),
                      CURL_BLOB_NOCOPY};
-      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+      curl.EasySetopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     }
-    curl_multi_add_handle(multi.get(), easy);
+    curl.MultiAddHandle(multi.get(), easy);
     // The limits and the stop are checked here, between the library's steps.
     for (int running = 1; running;) {
-      if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+      if (curl.MultiPerform(multi.get(), &running) != CURLM_OK)
         fail(QStringLiteral("the download failed"));
       else if (running && since.elapsed() >= job.Limits.TotalTimeoutMs)
         fail(QStringLiteral("the server took longer than %1 s")
@@ -409,13 +495,13 @@ void RunFetch(TFetchJob &job) {
         break;
       const qint64 left = std::min(job.Limits.TotalTimeoutMs - since.elapsed(),
                                    job.Limits.TransferTimeoutMs - idle.elapsed());
-      curl_multi_poll(multi.get(), nullptr, 0, int(std::clamp<qint64>(left, 1, 50)), nullptr);
+      curl.MultiPoll(multi.get(), nullptr, 0, int(std::clamp<qint64>(left, 1, 50)), nullptr);
     }
     int queued = 0;
-    while (CURLMsg *message = curl_multi_info_read(multi.get(), &queued))
+    while (CURLMsg *message = curl.MultiInfoRead(multi.get(), &queued))
       if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
         result = message->data.result;
-    curl_multi_remove_handle(multi.get(), easy);
+    curl.MultiRemoveHandle(multi.get(), easy);
     if (!failure.isEmpty() || result != CURLE_OK || !IsRedirect(status()) ||
         head.Location.isEmpty())
       break;
@@ -450,12 +536,12 @@ void RunFetch(TFetchJob &job) {
       failure = QStringLiteral("Host %1 not found").arg(url.host());
     else if (result == CURLE_COULDNT_CONNECT) {
       long systemError = 0;
-      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+      curl.EasyGetinfo(easy, CURLINFO_OS_ERRNO, &systemError);
       failure = ConnectFailureText(systemError);
     } else if (result == CURLE_GOT_NOTHING || (result == CURLE_OK && answered == 0))
       failure = QStringLiteral("no answer from the server");
     else if (result != CURLE_OK)
-      failure = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(result));
+      failure = QString::fromUtf8(errorText[0] ? errorText : curl.EasyStrerror(result));
     job.Unreached = !anyAnswer && answered == 0 &&
                     (result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_CONNECT ||
                      result == CURLE_COULDNT_RESOLVE_PROXY);
@@ -498,8 +584,13 @@ bool TNetworkDownloader::Fetch(const QString &address, const QString &file, qint
   job->Limits = Limits;
   job->LoopbackOnly = LoopbackOnly;
   job->TrustedPem = TrustedPem;
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  QString unloaded;
+  job->Curl = LoadCurl(&unloaded);
+  if (!job->Curl) {
+    if (why)
+      *why = unloaded;
+    return false;
+  }
   std::unique_ptr<QThread> thread(QThread::create([job] {
     const std::lock_guard<std::mutex> hold(job->Lock);
     RunFetch(*job);

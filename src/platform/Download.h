@@ -46,7 +46,8 @@ public:
                      bool *unreached = nullptr) = 0;
 };
 
-// The real downloader, over libcurl. With loopbackOnly, any host
+// The real downloader, over libcurl, which the first download loads (a download
+// fails, saying so, where it cannot be loaded). With loopbackOnly, any host
 // other than 127.0.0.1 fails before anything is sent (the tests' seam), also as
 // the target of a redirect.
 class TNetworkDownloader : public TDownloader {

@@ -269,6 +269,37 @@ TEST_F(ProcessTest, AHalfWrittenLockFileIsTakenOver) {
   }
 }
 
+// A download is rare and every start is waited for: the download library is
+// loaded by the first download, so the executable does not name it among the
+// libraries it needs and a start to the first window does not map it.
+TEST_F(ProcessTest, AStartDoesNotLoadTheDownloadLibrary) {
+  ASSERT_TRUE(Folder.IsValid());
+  const QString readelf = QStandardPaths::findExecutable("readelf");
+  if (!readelf.isEmpty()) {
+    QProcess dynamic;
+    dynamic.start(readelf, {"-d", Program()});
+    ASSERT_TRUE(dynamic.waitForFinished(30000));
+    const QString needed = QString::fromLocal8Bit(dynamic.readAllStandardOutput());
+    ASSERT_TRUE(needed.contains("(NEEDED)")) << needed.toStdString();
+    EXPECT_FALSE(needed.contains("libcurl")) << needed.toStdString();
+  }
+  // A second start brings the window forward once the first runs its event
+  // loop, its window made: the marker says so.
+  QProcess *p = Start();
+  ASSERT_TRUE(WaitFor([&] { return Listening(); })) << p->readAllStandardError().toStdString();
+  QProcess *second = Start();
+  ASSERT_TRUE(second->waitForFinished(20000));
+  ASSERT_TRUE(WaitFor([&] { return ReadAll(Marker(), "") == "shown\n"; }))
+      << p->readAllStandardError().toStdString();
+  const QByteArray maps = ReadAll(QString("/proc/%1/maps").arg(p->processId()));
+  ASSERT_TRUE(maps.contains("libQt6Core")) << "the maps of the running start were not read";
+  QByteArrayList curl;
+  for (const QByteArray &line : maps.split('\n'))
+    if (line.contains("libcurl"))
+      curl << line;
+  EXPECT_TRUE(curl.isEmpty()) << curl.join('\n').toStdString();
+}
+
 // A start that is writing its lock file this moment (it holds it, and has not
 // written it yet) is not pushed aside.
 TEST_F(ProcessTest, ALockFileBeingWrittenIsLeftToItsMaker) {

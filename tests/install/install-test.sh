@@ -70,7 +70,8 @@ homepage=$(dpkg-deb -f "$deb" Homepage)
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 ! grep -iqE "$invented_address" <<<"$maintainer" || fail "the package names an invented address: $maintainer"
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6core6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins; do
+# The download library is loaded, not linked: the package names it itself.
+for p in libqt6widgets6 libqt6core6 libqt6gui6 libjpeg62-turbo qt6-qpa-plugins "libcurl4 (>= 7.85.0)"; do
   [[ $depends == *"$p"* ]] || fail "the package does not depend on $p: $depends"
 done
 

@@ -112,6 +112,41 @@ TEST_F(DownloadFailures, EachReasonNamesWhatHappened) {
   }
 }
 
+// The download library is loaded by the first download. Where it cannot be
+// loaded, or lacks what the download calls, the download fails and says why, and
+// the old file stays; a later download with the library at hand works.
+TEST_F(DownloadFailures, ADownloadLibraryThatCannotBeLoadedIsSaid) {
+  Server.Serve("/news2008.ini", {200, "[News]\r\nDay: =5\r\n", {}, THttpAnswer::TMode::Complete});
+  const struct {
+    const char *Library;
+    const char *Reason;
+  } rows[] = {
+      // The system's own text follows, in the user's language.
+      {"libveltrano-absent.so.4",
+       "the download library libveltrano-absent.so.4 could not be loaded: "
+       "libveltrano-absent.so.4: "},
+      {"libz.so.1", "the download library libz.so.1 has no curl_global_init"},
+  };
+  for (const auto &[library, reason] : rows) {
+    SCOPED_TRACE(library);
+    QFile old(Target());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    qputenv("VELTRANO_TEST_DOWNLOAD_LIBRARY", library);
+    const bool fetched = FetchUrlToFile(Server.Url("/news2008.ini"), Target());
+    qunsetenv("VELTRANO_TEST_DOWNLOAD_LIBRARY");
+    EXPECT_FALSE(fetched);
+    EXPECT_TRUE(LastDownloadError().startsWith(QString::fromLatin1(reason)))
+        << LastDownloadError().toStdString();
+    EXPECT_EQ(Content(), "old");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"news2008.ini"});
+  }
+  EXPECT_TRUE(FetchUrlToFile(Server.Url("/news2008.ini"), Target()))
+      << LastDownloadError().toStdString();
+  EXPECT_EQ(Content(), "[News]\r\nDay: =5\r\n");
+}
+
 // An answer that ended before the announced length, or before the last chunk of
 // a chunked answer, is never taken for a whole one, however the connection ended:
 // each of these ends is one that a client may mistake for the end of the answer.
