@@ -92,10 +92,27 @@ std::vector<QRect> TPageTabBar::Places() const {
 }
 
 std::vector<QRect> TPageTabBar::PlacesFor(int rowWidth) const {
+  int rowHeight = 0;
+  return PlacesFor(rowWidth, rowHeight);
+}
+
+std::vector<QRect> TPageTabBar::PlacesFor(int rowWidth, int &rowHeight) const {
   std::vector<int> widths(static_cast<std::size_t>(count()));
-  for (int i = 0; i < count(); ++i)
-    widths[std::size_t(i)] = isTabVisible(i) ? tabSizeHint(i).width() : 0;
-  return TabRowRects(widths, rowWidth, RowHeight(), currentIndex());
+  int height = 0;
+  for (int i = 0; i < count(); ++i) {
+    const QSize hint = tabSizeHint(i);
+    height = std::max(height, hint.height());
+    widths[std::size_t(i)] = isTabVisible(i) ? hint.width() : 0;
+  }
+  rowHeight = height > 0 ? height : QTabBar::sizeHint().height();
+  return TabRowRects(widths, rowWidth, rowHeight, currentIndex());
+}
+
+int TPageTabBar::RowsOf(const std::vector<QRect> &places, int rowHeight) {
+  int bottom = 0;
+  for (const QRect &place : places)
+    bottom = std::max(bottom, place.bottom() + 1);
+  return std::max(1, (bottom + rowHeight - 1) / rowHeight);
 }
 
 int TPageTabBar::ExtraRowsHeight(int width) const {
@@ -103,11 +120,9 @@ int TPageTabBar::ExtraRowsHeight(int width) const {
 }
 
 int TPageTabBar::RowsHeightBeyondOne(int width) const {
-  const int height = RowHeight();
-  int bottom = 0;
-  for (const QRect &place : PlacesFor(std::max(1, width - 4)))
-    bottom = std::max(bottom, place.bottom() + 1);
-  return std::max(0, (bottom + height - 1) / height - 1) * height;
+  int height = 0;
+  const std::vector<QRect> places = PlacesFor(std::max(1, width - 4), height);
+  return (RowsOf(places, height) - 1) * height;
 }
 
 int PageClientHeightFor(const QTabWidget *pages, int width, int base) {
@@ -118,11 +133,9 @@ int PageClientHeightFor(const QTabWidget *pages, int width, int base) {
 int TPageTabBar::RowCount() const {
   if (!Rows)
     return 1;
-  int bottom = 0;
-  for (const QRect &place : Places())
-    bottom = std::max(bottom, place.bottom() + 1);
-  const int height = RowHeight();
-  return std::max(1, (bottom + height - 1) / height);
+  int height = 0;
+  const std::vector<QRect> places = PlacesFor(RowWidth(), height);
+  return RowsOf(places, height);
 }
 
 QRect TPageTabBar::TabPlace(int index) const {
@@ -145,7 +158,9 @@ int TPageTabBar::TabAtPoint(const QPoint &at) const {
 QSize TPageTabBar::sizeHint() const {
   if (!Rows)
     return QTabBar::sizeHint();
-  return {RowWidth(), RowCount() * RowHeight()};
+  int height = 0;
+  const std::vector<QRect> places = PlacesFor(RowWidth(), height);
+  return {RowWidth(), RowsOf(places, height) * height};
 }
 
 QSize TPageTabBar::minimumSizeHint() const {

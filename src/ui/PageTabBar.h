@@ -59,6 +59,11 @@ private:
   // The tabs drawn in their rows, the page's own in front.
   void PaintRows();
   std::vector<QRect> PlacesFor(int rowWidth) const;
+  // The rows' places and height from one pass over the tabs' size hints, which
+  // the style works out afresh at each call.
+  std::vector<QRect> PlacesFor(int rowWidth, int &rowHeight) const;
+  // The number of rows the places take.
+  static int RowsOf(const std::vector<QRect> &places, int rowHeight);
   void Relayout();
   bool Rows = true;
   int Hovered = -1;
